@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/Ref.h"
+#include "engine/draw/SpriteFrame.h"
+
+namespace quorrix {
+
+/// The frames of the loaded sprite sheets, by name.
+///
+/// A sheet is a property list with `image`, the file beside it, and `frames`, which maps each name to `rect`
+/// ("x y width height") and, when trimmed, `size` ("width height") and `offset` ("x y"): pixels from the top left.
+class SpriteSheets {
+public:
+    static SpriteSheets& instance();
+
+    /// Adds the frames of a sheet, unless it is loaded already. A bad sheet adds nothing and is logged.
+    bool load(const std::string& file);
+    /// Null when no loaded sheet has the frame.
+    SpriteFrame* frame(const std::string& name) const;
+    /// The frame of that name, else the whole image file of that name, else null.
+    Ptr<SpriteFrame> frameOrImage(const std::string& name) const;
+    void add(const std::string& name, Ptr<SpriteFrame> frame);
+    /// Drops the frames that only this cache holds; loading their sheet again brings them back.
+    void removeUnused();
+    void clear();
+
+private:
+    std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
+    std::unordered_set<std::string> completeSheets_;
+};
+
+}  // namespace quorrix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/draw/Blend.h"
+
+namespace quorrix {
+
+class ShaderProgram;
+class Texture;
+
+/// A corner of a triangle in its node's space.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;        ///< (0, 0) is the texture's top left and (1, 1) its bottom right.
+    Color4B color;  ///< Straight alpha.
+};
+
+/// An upright rectangle of a texture, in its node's space.
+struct Quad {
+    Vec2 bottomLeft;
+    Vec2 topRight;
+    Vec2 uvBottomLeft;
+    Vec2 uvTopRight;
+};
+
+/// What triangles are filled with. Whatever it points to must live until the renderer's pass ends.
+struct Material {
+    Texture* texture = nullptr;  ///< Null for plain colour.
+    Blend blend = kBlendNormal;
+    ShaderProgram* program = nullptr;  ///< Null for the built-in program that suits the texture.
+
+    bool operator==(const Material&) const = default;
+};
+
+/// The product of two colours, channel by channel.
+inline Color4B modulate(Color4B a, Color4B b) {
+    const auto product = [](unsigned x, unsigned y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+}  // namespace quorrix
