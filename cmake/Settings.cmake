@@ -8,6 +8,9 @@ function(quorrix_setting name constant default description)
 endfunction()
 
 quorrix_setting(VERSION_NAME kVersionName "${PROJECT_VERSION}" "Version shown to the player")
+quorrix_setting(CODER_MASK kCoderMask "5d" "Mask of texts in JSON scenes and of the stored nickname: two hex digits")
+quorrix_setting(CODER_KEY kCoderKey "2c28322f2f3425677d293431382e7d3b3c31317d2a35382f387d293538247d3b3429"
+                "Built-in key of the string coder: 34 bytes in the masked form")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY CONTENT
      "#pragma once\n\nnamespace quorrix::settings {\n@settings_text@}\n")

@@ -11,11 +11,11 @@
 #include "engine/events/InputListener.h"
 #include "engine/nodes/Node.h"
 #include "scene/components/JXAComponent.h"
-#include "scene/values/Attr.h"
 #include "scene/core/JXANodeType.h"
 #include "scene/core/JXAObject.h"
 #include "scene/core/Json.h"
 #include "scene/core/records/Layout.h"
+#include "scene/values/Attr.h"
 
 namespace quorrix::JXANIM {
 

@@ -11,9 +11,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Node.h"
 #include "scene/core/JXAnimNodeDelegate.h"
-#include "scene/values/ValueTables.h"
 #include "scene/core/animation/JXADataAnimation.h"
 #include "scene/core/records/RecordIndex.h"
+#include "scene/values/ValueTables.h"
 
 namespace quorrix::JXANIM {
 
@@ -101,7 +101,8 @@ public:
     float currentTime() const { return playback_.time; }
 
     /// The value of one attribute at a frame position, taken from the value pool; the caller puts it back.
-    std::unique_ptr<JXAValue> calculateFrameValue(float frame, const JXANodeKeyFrames::Keys& keys, Attr attr, int* prev, int* next);
+    std::unique_ptr<JXAValue> calculateFrameValue(float frame, const JXANodeKeyFrames::Keys& keys, Attr attr, int* prev,
+                                                  int* next);
     /// What a key stands for: its related node's live property, else its substitute, else itself.
     JXAValue* valueOrSkinValue(JXAValue* value, Attr attr);
     /// Puts back the loaded value of every animated attribute that keeps its origin.

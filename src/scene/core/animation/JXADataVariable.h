@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "scene/values/Attr.h"
 #include "scene/core/Json.h"
+#include "scene/values/Attr.h"
 
 namespace quorrix::JXANIM {
 

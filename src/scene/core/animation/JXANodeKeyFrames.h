@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "scene/values/Attr.h"
 #include "scene/core/JXAObject.h"
 #include "scene/core/Json.h"
+#include "scene/values/Attr.h"
 
 namespace quorrix::JXANIM {
 
