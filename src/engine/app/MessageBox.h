@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorrix {
+
+/// A question above everything else on screen; it takes all input until it is answered.
+struct MessageBox {
+    std::string title;
+    std::string text;
+    /// The first is the primary one. The back key presses the last.
+    std::vector<std::string> buttons{"OK"};
+    /// Hears the index of the button that was pressed.
+    std::function<void(int button)> onAnswer;
+};
+
+void showMessageBox(MessageBox box);
+/// A line near the bottom of the screen that goes away by itself, or when the next one comes.
+void showNotice(const std::string& text);
+
+}  // namespace quorrix
