@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+namespace quorrix::JXANIM {
+
+class JXABeziers;
+class JXADataVariable;
+class JXANodeData;
+class JXAValue;
+
+/// What a scene attaches to its values, keyed by value id. Each player owns one set, so that a value itself is only an
+/// id and a payload. `JXAValue` reads and writes the entries.
+struct ValueTables {
+    ValueTables();
+    ~ValueTables();
+
+    void clear();
+    /// Drops the links to a record that is about to be destroyed.
+    void forgetRecord(const JXANodeData* record);
+
+    std::unordered_map<int, JXABeziers*> curves;
+    std::unordered_map<int, JXANodeData*> relatedNodes;
+    std::unordered_map<int, JXADataVariable*> variables;
+    std::unordered_map<int, std::unique_ptr<JXAValue>> origins;
+    std::unordered_map<int, JXAValue*> substitutes;
+    std::unordered_map<int, int> uniformLocations;
+};
+
+}  // namespace quorrix::JXANIM
