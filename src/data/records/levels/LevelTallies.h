@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/store/SaveDocument.h"
+
+namespace quorrix {
+
+/// What is counted per level of the level game, by the level's index over all worlds.
+class LevelTallies : public virtual SaveDocument {
+public:
+    int getCompleteLevelAmount(int level);
+    void setCompleteLevelAmount(int level, int count);
+    int getBestScore(int level);
+    /// Replaces the stored score, higher or not.
+    void saveBestScore(int score, int level);
+    int getIsOpenPlayOver(int level);
+    void setIsOpenPlayOver(int level, int state);
+
+    int getLevelLoseCount(int level);
+    /// Also remembers the level as the one just lost.
+    void setLevelLoseCount(int level, int count);
+    int getLevelLoseCountToday(int level);
+    void setLevelLoseCountToday(int level, int count);
+    void cleanLevelLoseCountToday();
+    int getJuseLoseLevel() const { return justLostLevel_; }
+    void setJuseLoseLevel(int level) { justLostLevel_ = level; }
+
+    int getLaseStakeState();
+    void setLaseStakeState(int state);
+    bool getIsFirstStake();
+    void setIsFirstStake(bool first);
+
+private:
+    int justLostLevel_ = -1;
+};
+
+}  // namespace quorrix
