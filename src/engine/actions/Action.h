@@ -6,6 +6,9 @@ namespace quorrix {
 
 class Node;
 
+/// Times this close count as equal, so that rounding never makes a wait last a frame longer than it should.
+inline constexpr double kTimeTolerance = 1e-6;
+
 /// Something that happens to a node over time. "engine/actions/Actions.h" makes the usual ones.
 class Action : public Ref {
 public:
@@ -32,6 +35,7 @@ private:
     int tag_ = -1;
     /// The node that runs this action directly, if one does.
     Node* runningOn_ = nullptr;
+    bool started_ = false;
     double elapsed_ = 0;
     /// Tells the current run from earlier ones that the runner still lists.
     unsigned run_ = 0;

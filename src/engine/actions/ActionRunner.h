@@ -25,6 +25,7 @@ private:
     };
 
     void advance(Run run, float dt);
+    void discardFinished();
 
     std::vector<Run> runs_;
 };

@@ -51,6 +51,7 @@ private:
     Finger& fingerOf(const Touch* touch);
     void beginTouches(std::span<const Pointer> pointers);
     void continueTouches(TouchPhase phase, std::span<const Pointer> pointers);
+    /// Returns whether a listener swallowed the touch.
     bool offerTouch(Finger& finger, const std::vector<Ptr<TouchListener>>& listeners);
     void notifyFollowers(TouchPhase phase, Finger& finger);
     void notifyGroupFollowers(TouchPhase phase, const Touches& touches);

@@ -35,6 +35,8 @@ private:
         Callback callback;
     };
 
+    void discardUnobserved();
+
     std::vector<std::shared_ptr<Subscription>> subscriptions_;
 };
 

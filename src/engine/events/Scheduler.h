@@ -41,6 +41,7 @@ public:
 
     /// Removes the owner's update and all its timers.
     void unscheduleAll(Owner owner);
+    /// Not to be called from a callback.
     void clear();
 
     void step(float dt);

@@ -6,6 +6,7 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Immortal.h"
 #include "engine/base/Ref.h"
 #include "engine/events/Input.h"
 #include "engine/events/NotificationCenter.h"
@@ -26,6 +27,7 @@ public:
     static Director& getInstance();
 
     /// Drops the scene, the overlay's children, every timer, action and observer, and restores all settings.
+    /// Not to be called during a step.
     void reset();
 
     ActionRunner& getActionRunner() { return actionRunner_; }
@@ -83,8 +85,8 @@ public:
     Vec2 pixelToPoint(Vec2 pixel) const;
     Vec2 pointToPixel(Vec2 point) const;
     /// Texture pixels per point of the art.
-    void setContentScaleFactor(float factor) { contentScaleFactor_ = factor; }
-    float getContentScaleFactor() const { return contentScaleFactor_; }
+    void setContentScaleFactor(float factor);
+    float getContentScaleFactor() const;
 
     // Cameras
 
@@ -104,7 +106,10 @@ private:
     static constexpr Size kDefaultFrameSize{375, 667};
     static constexpr float kDefaultAnimationInterval = 1.0f / 60;
 
+    friend class Immortal<Director>;
+
     Director();
+    void onScreenChanged();
     void switchTo(Ptr<Scene> scene);
 
     ActionRunner actionRunner_;
@@ -118,7 +123,6 @@ private:
 
     Size frameSize_ = kDefaultFrameSize;
     Size designSize_{};
-    float contentScaleFactor_ = 1;
     float animationInterval_ = kDefaultAnimationInterval;
     std::uint16_t visitingCameraMask_ = kDefaultCameraMask;
     bool needsRedraw_ = true;

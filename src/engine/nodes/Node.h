@@ -28,7 +28,7 @@ public:
 
     // The tree
 
-    /// Takes the child from its previous parent, if any. Null, this node and its ancestors are refused.
+    /// Takes the child, actions and all, from its previous parent. Null, this node and its ancestors are refused.
     void addChild(Ptr<Node> child);
     void addChild(Ptr<Node> child, int localZOrder);
     /// Stops the actions, updates and timers of the child's whole subtree. The child lives to the end of the frame.
@@ -203,6 +203,7 @@ private:
     void enterChild(Node& child);
     void exitChild(Node& child);
     void detachChild(Node& child);
+    void changeGeometry(Vec3& field, const Vec3& value);
     void stopOwnActivity();
     void refreshDisplayedColor();
     Mat4 computeTransform() const;
@@ -224,6 +225,7 @@ private:
     Vec2 anchor_{0};
     Size contentSize_{};
     mutable Mat4 transform_{1};
+    mutable Vec2 transformPivot_{0};
 
     Color3B color_{255, 255, 255};
     Color3B displayedColor_{255, 255, 255};
@@ -238,7 +240,6 @@ private:
     bool cascadesOpacity_ = false;
     bool cascadesColor_ = false;
     bool childrenUnsorted_ = false;
-    bool usesScheduler_ = false;
     mutable bool transformStale_ = false;
 };
 
