@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Values.h"
+#include "engine/jni/JavaGateway.h"
+
+namespace quorrix {
+
+/// The identity of one document on the cloud-save server. Token, secret and passport must never reach the log.
+class DocumentInfo {
+public:
+    /// Takes the stored document: the preference, or else the Java side's file. A text that does not parse is empty.
+    void readFromLocal();
+    void saveToLocal() const;
+    /// Forgets the document here and in both stores.
+    void clearLocal();
+
+    /// Takes over those identity fields that the reply has.
+    void merge(const Dictionary& reply);
+    void forgetToken();
+
+    OptionalText getDocumentId() const;
+    OptionalText getToken() const;
+    OptionalText getSecret() const;
+    OptionalText getPassport() const;
+    /// Whether there is a token that is not empty.
+    bool isLoggedIn() const;
+    /// The first bound social account of this type, or the empty text.
+    std::string uuidOfType(std::string_view type) const;
+
+private:
+    Ptr<Dictionary> fields_ = make<Dictionary>();
+};
+
+std::string strToBase64(std::string_view text);
+/// The decoded bytes up to the first zero; empty when the text is not Base64.
+std::string base64ToStr(std::string_view text);
+
+}  // namespace quorrix
