@@ -97,7 +97,7 @@ public:
     void setSkewY(float degrees) { setSkew({skew_.x, degrees}); }
 
     /// The point, as a fraction of the content size, that the position places and that scale and rotation turn about.
-    void setAnchorPoint(Vec2 anchor);
+    virtual void setAnchorPoint(Vec2 anchor);
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const;
     /// When set, the position places the lower-left corner; scale and rotation still turn about the anchor.

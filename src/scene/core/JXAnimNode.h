@@ -134,6 +134,9 @@ public:
 
     // Nested scenes and lazy content
 
+    /// The player whose scene nests this one; null for any other player.
+    JXAnimNode* getHost() const { return host_.get(); }
+    void setHost(JXAnimNode* host) { host_ = host; }
     /// Whether touches on this player, nested in another, play its press and release animations.
     void setPlayAnimationWhenTouched(bool play) { playAnimationWhenTouched_ = play; }
     bool isPlayAnimationWhenTouched() const { return playAnimationWhenTouched_; }
@@ -214,6 +217,7 @@ private:
     void reapplyFrame();
 
     JXAnimNodeDelegate* delegate_ = nullptr;
+    Weak<JXAnimNode> host_;
     std::string fileName_;
     int version_ = 2;
     int pixelRate_ = 1;

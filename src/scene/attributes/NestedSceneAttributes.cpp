@@ -1,0 +1,95 @@
+// The attributes of the nodes that show another scene: containers and scroll views.
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "scene/attributes/AttributeGroups.h"
+#include "scene/core/JXACreator.h"
+#include "scene/core/JXAnimNode.h"
+#include "scene/core/animation/JXADataAnimation.h"
+#include "scene/core/animation/JXADataSkin.h"
+#include "scene/widgets/JXAnimNodeContainer.h"
+
+namespace quorrix::JXANIM {
+namespace {
+
+bool wouldNestItself(const std::string& file, const JXAnimNode* host) {
+    const std::string key = toLower(file);
+    for (; host; host = host->getHost()) {
+        if (host->fileName() == key) return true;
+    }
+    return false;
+}
+
+/// An autoreleased player of the scene; null when it cannot be read or the host's delegate declines it.
+JXAnimNode* loadNestedScene(const std::string& file, JXAnimNode* host) {
+    if (wouldNestItself(file, host)) {
+        log::error("scene ", file, " is refused: it nests itself");
+        return nullptr;
+    }
+    JXAnimNode* player = JXAnimNode::create();
+    player->setFileName(file);
+    player->setHost(host);
+    JXAnimNodeDelegate* delegate = host ? host->getDelegate() : nullptr;
+    if (delegate && !delegate->childAnimNodeWillLoad(host, player, file)) return nullptr;
+    return JXACreator::getInstance()->parseAnimNode(file, player) ? player : nullptr;
+}
+
+void applySceneFile(JXAnimNodeContainer& container, const AttributeChange& change) {
+    const std::string file = toLower(change.member(Attr::SceneFile).stringValue());
+    const JXAnimNode* held = container.getAnimNode();
+    if (file.empty() || (held && held->fileName() == file)) return;
+
+    container.setAnimNode(nullptr);
+    JXAnimNode* player = loadNestedScene(file, change.player());
+    if (!player) return;
+    container.setAnimNode(player);
+    player->useSkin(change.member(Attr::SceneSkin).stringValue());
+    player->playAnimation(change.member(Attr::SceneAnimation).stringValue());
+}
+
+void replay(JXAnimNode& player) {
+    if (const JXADataAnimation* animation = player.currentAnimation()) player.playAnimation(animation->name());
+    if (const JXADataSkin* skin = player.currentSkin()) player.useSkin(skin->name());
+}
+
+void applyPlayback(JXAnimNode& player, const AttributeChange& change) {
+    const std::string& name = change.value.stringValue();
+    switch (change.id) {
+    case Attr::SceneAnimation:
+        if (player.animationByName(name)) player.playAnimation(name);
+        break;
+    case Attr::SceneSkin: player.useSkin(name); break;
+    case Attr::ScenePlay:
+        if (!change.component) break;
+        if (change.value.boolValue()) {
+            replay(player);
+        } else {
+            player.stopAnimation(true);
+        }
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void applyNestedScene(JXAnimNodeContainer& container, const AttributeChange& change) {
+    if (change.id == Attr::SceneFile || change.id == Attr::SceneOwnWorld) {
+        applySceneFile(container, change);
+    } else if (const Ptr<JXAnimNode> player = container.getAnimNode()) {
+        applyPlayback(*player, change);
+    }
+}
+
+void readNestedScene(const JXAnimNodeContainer& container, Attr id, JXAValue& value) {
+    const JXAnimNode* player = container.getAnimNode();
+    if (!player) return;
+    const JXADataAnimation* animation = player->currentAnimation();
+    const JXADataSkin* skin = player->currentSkin();
+    if (id == Attr::SceneAnimation && animation) store<JXAString>(value, animation->name());
+    if (id == Attr::SceneSkin && skin) store<JXAString>(value, skin->name());
+}
+
+}  // namespace quorrix::JXANIM
