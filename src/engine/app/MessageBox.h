@@ -16,6 +16,7 @@ struct MessageBox {
     std::function<void(int button)> onAnswer;
 };
 
+/// The box is a child of the director's overlay; its buttons are its descendants, named by their captions.
 void showMessageBox(MessageBox box);
 /// A line near the bottom of the screen that goes away by itself, or when the next one comes.
 void showNotice(const std::string& text);

@@ -1,0 +1,78 @@
+package com.zarvell.host;
+
+import java.net.URISyntaxException;
+import java.nio.file.Path;
+import java.util.Queue;
+import java.util.concurrent.ConcurrentLinkedQueue;
+import java.util.function.IntConsumer;
+
+/** The native engine as the Java side sees it. Only {@link #post} and {@link #quit} may be called off the frame thread. */
+public final class Engine {
+    private static final Queue<Runnable> posted = new ConcurrentLinkedQueue<>();
+    private static volatile boolean quitting;
+
+    private Engine() {}
+
+    /** Where the player's files are kept. */
+    public static Path dataFolder() {
+        String base = System.getenv("XDG_DATA_HOME");
+        if (base != null && base.startsWith("/")) return Path.of(base, "quorrix");
+        String home = System.getenv().getOrDefault("HOME", System.getProperty("user.home"));
+        return Path.of(home, ".local", "share", "quorrix");
+    }
+
+    /** Loads the library that lies beside this program, which creates the application object. */
+    public static void loadLibrary() {
+        System.load(programFolder().resolve(System.mapLibraryName("quorrix")).toString());
+    }
+
+    /** Opens the window and launches the application. A failure has been logged. */
+    public static boolean launch() {
+        return launch(programFolder().resolve("content").toString(), dataFolder().toString());
+    }
+
+    /** Runs what was posted and then one frame; false once it is time to {@link #finish}. */
+    public static boolean runFrame() {
+        // What a task posts waits for the next frame.
+        for (int waiting = posted.size(); waiting > 0; waiting--) posted.remove().run();
+        return !quitting && step();
+    }
+
+    /** Lets the game save itself, and ends it. */
+    public static native void finish();
+
+    /** Runs the task on the frame thread, between two frames. */
+    public static void post(Runnable task) {
+        posted.add(task);
+    }
+
+    public static void quit() {
+        quitting = true;
+    }
+
+    /** Shows a line that goes away by itself. */
+    public static native void showNotice(String text);
+
+    /** The first button is the primary one and the back key presses the last. The answer comes between two frames. */
+    public static void showAlert(String title, String text, String[] buttons, IntConsumer answer) {
+        showMessageBox(title, text, buttons, button -> post(() -> answer.accept(button)));
+    }
+
+    public static native void setClipboard(String text);
+
+    public static native String getClipboard();
+
+    private static native boolean launch(String contentFolder, String dataFolder);
+
+    private static native boolean step();
+
+    private static native void showMessageBox(String title, String text, String[] buttons, IntConsumer answer);
+
+    private static Path programFolder() {
+        try {
+            return Path.of(Engine.class.getProtectionDomain().getCodeSource().getLocation().toURI()).getParent();
+        } catch (URISyntaxException e) {
+            throw new IllegalStateException(e);
+        }
+    }
+}
