@@ -130,7 +130,8 @@ private:
     }
 
     Node* buttonAt(Vec2 point) const {
-        const auto hit = std::ranges::find_if(buttons_, [&](Node* button) { return button->containsWorldPoint(point); });
+        const auto hit =
+            std::ranges::find_if(buttons_, [&](Node* button) { return button->containsWorldPoint(point); });
         return hit == buttons_.end() ? nullptr : hit->get();
     }
 
@@ -160,8 +161,8 @@ void showNotice(const std::string& text) {
     notice->setAnchorPoint({0.5f, 0});
     notice->setPosition(director.getWinSize().width / 2, kNoticeBaseline);
     notice->setCascadeOpacityEnabled(true);
-    notice->runAction(
-        actions::sequence({actions::delay(kNoticeSeconds), actions::fadeOut(kNoticeFadeSeconds), actions::removeSelf()}));
+    notice->runAction(actions::sequence(
+        {actions::delay(kNoticeSeconds), actions::fadeOut(kNoticeFadeSeconds), actions::removeSelf()}));
     director.getOverlay().addChild(notice, 1);
 }
 

@@ -1,0 +1,28 @@
+#include "games/common/board/IceBoard.h"
+
+#include "engine/base/Random.h"
+
+namespace quorrix {
+namespace {
+
+constexpr int kHighestFrozenType = 15;
+constexpr int kFreshIce = 3;
+
+}  // namespace
+
+int IceBoard::randomType() { return Random::shared().between(0, kHighestFrozenType); }
+
+int IceBoard::getBoxIce(Cell cell) const {
+    const auto found = ice_.find(cell);
+    return found == ice_.end() ? kNoIce : found->second;
+}
+
+void IceBoard::addRandomIce() {
+    const std::vector<Cell> empty = emptyCells();
+    if (empty.empty()) return;
+    const Cell cell = empty[Random::shared().between(0, int(empty.size()) - 1)];
+    setBoxFlag(cell, randomType());
+    setBoxIce(cell, kFreshIce);
+}
+
+}  // namespace quorrix
