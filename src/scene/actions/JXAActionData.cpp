@@ -20,35 +20,24 @@ std::unique_ptr<JXAActionData> create() {
 }
 
 constexpr Kind kKinds[] = {
-    {"spawn", create<JXASpawnActionData>},
-    {"sequence", create<JXASequenceActionData>},
-    {"repeat", create<JXARepeatActionData>},
-    {"repeatforever", create<JXARepeatForeverActionData>},
-    {"moveto", create<JXAMoveToActionData>},
-    {"moveby", create<JXAMoveByActionData>},
-    {"rotateto", create<JXARotationToActionData>},
-    {"rotateby", create<JXARotationByActionData>},
-    {"scaleto", create<JXAScaleToActionData>},
-    {"scaleby", create<JXAScaleByActionData>},
-    {"skewto", create<JXASkewToActionData>},
-    {"skewby", create<JXASkewByActionData>},
-    {"jumpto", create<JXAJumpToActionData>},
-    {"jumpby", create<JXAJumpByActionData>},
-    {"bezierto", create<JXABezierToActionData>},
-    {"bezierby", create<JXABezierByActionData>},
-    {"blink", create<JXABlinkActionData>},
-    {"fadeto", create<JXAFadeToActionData>},
-    {"fadein", create<JXAFadeInActionData>},
-    {"fadeout", create<JXAFadeOutActionData>},
-    {"tintto", create<JXATintToActionData>},
-    {"tintby", create<JXATintByActionData>},
-    {"delaytime", create<JXADelayTimeActionData>},
-    {"animate3d", create<JXAAnimate3DActionData>},
+    {"spawn", create<JXASpawnActionData>},         {"sequence", create<JXASequenceActionData>},
+    {"repeat", create<JXARepeatActionData>},       {"repeatforever", create<JXARepeatForeverActionData>},
+    {"moveto", create<JXAMoveToActionData>},       {"moveby", create<JXAMoveByActionData>},
+    {"rotateto", create<JXARotationToActionData>}, {"rotateby", create<JXARotationByActionData>},
+    {"scaleto", create<JXAScaleToActionData>},     {"scaleby", create<JXAScaleByActionData>},
+    {"skewto", create<JXASkewToActionData>},       {"skewby", create<JXASkewByActionData>},
+    {"jumpto", create<JXAJumpToActionData>},       {"jumpby", create<JXAJumpByActionData>},
+    {"bezierto", create<JXABezierToActionData>},   {"bezierby", create<JXABezierByActionData>},
+    {"blink", create<JXABlinkActionData>},         {"fadeto", create<JXAFadeToActionData>},
+    {"fadein", create<JXAFadeInActionData>},       {"fadeout", create<JXAFadeOutActionData>},
+    {"tintto", create<JXATintToActionData>},       {"tintby", create<JXATintByActionData>},
+    {"delaytime", create<JXADelayTimeActionData>}, {"animate3d", create<JXAAnimate3DActionData>},
 };
 
 void read(const JsonValue& value, float& member) {
     constexpr double kLargest = std::numeric_limits<float>::max();
-    if (const auto number = json::asNumber(value)) member = static_cast<float>(std::clamp(*number, -kLargest, kLargest));
+    if (const auto number = json::asNumber(value))
+        member = static_cast<float>(std::clamp(*number, -kLargest, kLargest));
 }
 
 void read(const JsonValue& value, int& member) { member = json::asInt(value).value_or(member); }

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/display/ClipNode.h"
 #include "engine/display/DrawNode.h"
 #include "scene/core/JXAUtils.h"
+#include "scene/widgets/JXAClippingNode.h"
 
 namespace quorrix::JXANIM {
 namespace {
 
 Ptr<Node> makeClipNode() {
-    auto clip = make<ClipNode>();
+    auto clip = make<JXAClippingNode>();
     clip->setStencil(make<DrawNode>());
     return clip;
 }
@@ -54,7 +54,7 @@ void JXAScrollView::setContentSize(const Size& size) {
 }
 
 void JXAScrollView::updateStencil() {
-    const auto* clip = dynamic_cast<ClipNode*>(clipNode_.get());
+    const auto* clip = dynamic_cast<JXAClippingNode*>(clipNode_.get());
     auto* stencil = clip ? dynamic_cast<DrawNode*>(clip->getStencil()) : nullptr;
     if (!stencil) return;
     stencil->clear();

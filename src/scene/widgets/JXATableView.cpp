@@ -64,7 +64,8 @@ void JXATableView::fitListNode(int rowCount) {
 
 void JXATableView::showRow(int row, const Rect& area) {
     const auto visible = visibleCells_.find(row);
-    JXATableCell* cell = visible != visibleCells_.end() ? visible->second.get() : dataDelegate_->getTableCell(this, row);
+    JXATableCell* cell =
+        visible != visibleCells_.end() ? visible->second.get() : dataDelegate_->getTableCell(this, row);
     if (!cell) return;
 
     cell->setContentSize(area.size);
