@@ -21,9 +21,12 @@ public:
     bool bind();
 
 private:
+    void create();
+
     Ptr<Texture> texture_;
     unsigned framebuffer_ = 0;
     unsigned stencil_ = 0;
+    bool complete_ = false;
 };
 
 }  // namespace quorrix

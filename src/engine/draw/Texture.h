@@ -47,6 +47,7 @@ public:
 
 private:
     void upload();
+    void uploadChangedRows();
     void applySampling();
 
     PixelSize pixelSize_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/base/Color.h"
@@ -25,6 +26,9 @@ struct Quad {
     Vec2 uvBottomLeft;
     Vec2 uvTopRight;
 };
+
+/// The two triangles of the unit square.
+inline constexpr std::array<Vec2, 6> kQuadCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}};
 
 /// What triangles are filled with. Whatever it points to must live until the renderer's pass ends.
 struct Material {

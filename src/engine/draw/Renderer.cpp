@@ -1,0 +1,155 @@
+#include "engine/draw/Renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/draw/Batcher.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Recorder.h"
+
+namespace quorrix {
+namespace {
+
+bool isKnownFactor(int factor) {
+    constexpr int kSourceColor = 768;
+    constexpr int kOneMinusDestinationColor = 775;
+    return factor == Blend::kZero || factor == Blend::kOne ||
+           (factor >= kSourceColor && factor <= kOneMinusDestinationColor);
+}
+
+/// A material as GL will get it, with the way from straight colours to the premultiplied ones that go with it.
+class Paint {
+public:
+    Paint(const Material& material, bool masking) : material_(material) {
+        Blend& blend = material_.blend;
+        if (masking || !isKnownFactor(blend.source) || !isKnownFactor(blend.destination)) blend = kBlendNormal;
+        if (blend.source == Blend::kSourceAlpha) blend.source = Blend::kOne;
+        // Adding is normal blending of a colour without alpha, so it can share a draw call with its neighbours.
+        adds_ = blend == kBlendAdditive && !material.program;
+        if (adds_) blend = kBlendNormal;
+    }
+
+    const Material& material() const { return material_; }
+    bool leavesNoTrace(Color4B tint) const {
+        return tint.a == 0 && material_.blend == kBlendNormal && !material_.program;
+    }
+    Color4B premultiplied(Color4B color) const {
+        return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(adds_ ? 0 : 255)});
+    }
+    /// Spares GL the blending, which in software is much of the cost of a background.
+    void noteOpaqueColor() {
+        if (!material_.texture && !material_.program && material_.blend == kBlendNormal) material_.blend = kBlendReplace;
+    }
+
+private:
+    Material material_;
+    bool adds_ = false;
+};
+
+/// Takes the plane of a node to clip space.
+class PlaneProjection {
+public:
+    PlaneProjection(const Mat4& projection, const Mat4& world)
+        : x_(projection * world[0]), y_(projection * world[1]), origin_(projection * world[3]) {}
+
+    Vec4 operator()(float x, float y) const {
+        return {origin_.x + x_.x * x + y_.x * y, origin_.y + x_.y * x + y_.y * y, origin_.z + x_.z * x + y_.z * y,
+                origin_.w + x_.w * x + y_.w * y};
+    }
+
+private:
+    Vec4 x_, y_, origin_;
+};
+
+}  // namespace
+
+struct Renderer::Pass {
+    View view;
+    std::optional<Color4B> background;
+    Recorder recorder;
+    Batcher batcher;
+};
+
+Renderer::Renderer() : pass_(std::make_unique<Pass>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::begin(const View& view, std::optional<Color4B> background) {
+    pass_->view = view;
+    pass_->background = background;
+    pass_->recorder.reset({view.viewport.width, view.viewport.height});
+}
+
+void Renderer::end() {
+    const PixelRect& viewport = pass_->view.viewport;
+    pass_->batcher.pack(pass_->recorder.items(), pass_->recorder.vertices(), {viewport.width, viewport.height});
+    painter::paint(pass_->view, pass_->background, pass_->batcher);
+}
+
+const View& Renderer::view() const { return pass_->view; }
+
+void Renderer::setGlobalZ(float z) { pass_->recorder.setGlobalZ(z); }
+
+void Renderer::drawTriangles(const Material& material, const Mat4& world, std::span<const Vertex> vertices,
+                             Color4B tint) {
+    Recorder& recorder = pass_->recorder;
+    const Paint paint(material, recorder.isMasking());
+    if (paint.leavesNoTrace(tint) && !recorder.wantsShapesOnly()) return;
+
+    const PlaneProjection project(view().projection, world);
+    const Vertex* in = vertices.data();
+    for (ClipVertex& out : recorder.prepare(vertices.size() - vertices.size() % 3)) {
+        out = {project(in->position.x, in->position.y), in->uv, paint.premultiplied(modulate(in->color, tint))};
+        ++in;
+    }
+    recorder.commit(paint.material());
+}
+
+void Renderer::drawQuads(const Material& material, const Mat4& world, std::span<const Quad> quads, Color4B color) {
+    Recorder& recorder = pass_->recorder;
+    Paint paint(material, recorder.isMasking());
+    if (paint.leavesNoTrace(color) && !recorder.wantsShapesOnly()) return;
+    color = paint.premultiplied(color);
+    if (color.a == 255) paint.noteOpaqueColor();
+
+    const PlaneProjection project(view().projection, world);
+    ClipVertex* out = recorder.prepare(quads.size() * kQuadCorners.size()).data();
+    for (const auto& [low, high, uvLow, uvHigh] : quads) {
+        out[0] = out[3] = {project(low.x, low.y), uvLow, color};
+        out[1] = {project(high.x, low.y), {uvHigh.x, uvLow.y}, color};
+        out[2] = out[4] = {project(high.x, high.y), uvHigh, color};
+        out[5] = {project(low.x, high.y), {uvLow.x, uvHigh.y}, color};
+        out += kQuadCorners.size();
+    }
+    recorder.commit(paint.material());
+}
+
+void Renderer::beginMask(bool inverted, float alphaThreshold) { pass_->recorder.beginMask(inverted, alphaThreshold); }
+
+void Renderer::beginClipped() { pass_->recorder.beginClipped(); }
+
+void Renderer::endClip() { pass_->recorder.endClip(); }
+
+Vec2 Renderer::toPixels(const Mat4& world, Vec2 point) const {
+    return pass_->recorder.toPixels(view().projection * (world * Vec4(point, 0, 1)));
+}
+
+float Renderer::pixelsPerUnit(const Mat4& world) const {
+    const Vec2 origin = toPixels(world, {0, 0});
+    return std::max(glm::distance(origin, toPixels(world, {1, 0})), glm::distance(origin, toPixels(world, {0, 1})));
+}
+
+bool Renderer::mayBeVisible(const Mat4& world, const Rect& area) const {
+    const PlaneProjection project(view().projection, world);
+    const std::array<ClipVertex, 4> corners{{{project(area.minX(), area.minY())},
+                                             {project(area.maxX(), area.minY())},
+                                             {project(area.maxX(), area.maxY())},
+                                             {project(area.minX(), area.maxY())}}};
+    return pass_->recorder.mayBeVisible(corners);
+}
+
+int Renderer::drawCalls() const { return static_cast<int>(pass_->batcher.batches().size()); }
+
+Image Renderer::readPixels() const { return painter::read(view()); }
+
+}  // namespace quorrix
