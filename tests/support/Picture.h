@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -8,6 +9,7 @@
 
 namespace quorrix {
 class Node;
+class Renderer;
 }
 
 namespace quorrix::test {
@@ -34,11 +36,11 @@ public:
     std::string save(const std::string& name) const;
 
 private:
-    Picture(Image image, float pixelsPerPoint, int drawCalls);
+    Picture(const Size& area, float pixelsPerPoint, const std::function<void(Renderer&)>& draw);
 
     Image image_;
     float pixelsPerPoint_;
-    int drawCalls_;
+    int drawCalls_ = 0;
 };
 
 /// Whether red, green and blue are each within `tolerance`.

@@ -34,6 +34,18 @@ constexpr Color4B toBytes(Color4F c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+/// The product of two colours, channel by channel.
+constexpr Color4B modulate(Color4B a, Color4B b) {
+    constexpr auto product = [](unsigned x, unsigned y) { return uint8_t((x * y + 127) / 255); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+/// `from` at a share of 0, and `to` at 1.
+constexpr Color4B mix(Color4B from, Color4B to, float share) {
+    const auto between = [share](float a, float b) { return (a + (b - a) * share) / 255; };
+    return toBytes({between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)});
+}
+
 inline constexpr Color3B kWhite = rgb(0xffffff);
 inline constexpr Color3B kBlack = rgb(0x000000);
 

@@ -8,7 +8,8 @@ namespace quorrix {
 /// upright rectangle costs no extra draw call.
 class ClipNode : public Node {
 public:
-    /// The stencil is placed in this node's space, and may be one of its descendants. Without one the shape is empty.
+    /// The stencil is placed in this node's space, and may be a descendant but not the node itself.
+    /// Without one the shape is empty.
     virtual void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_; }
 
@@ -28,11 +29,12 @@ protected:
 
 private:
     bool hasLooseStencil() const;
+    void enterStencil();
+    void exitStencil();
 
     Ptr<Node> stencil_;
     float alphaThreshold_ = 1;
     bool inverted_ = false;
-    bool visitingStencil_ = false;
 };
 
 }  // namespace quorrix

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/base/Color.h"
 #include "engine/draw/Blend.h"
 #include "engine/nodes/Layer.h"
@@ -19,6 +17,10 @@ public:
     void setBlend(Blend blend) { setVisibleProperty(blend_, blend); }
 
     void draw(Renderer& renderer, const Mat4& world) override;
+
+protected:
+    Color4B tint() const { return withAlpha(getDisplayedColor(), getDisplayedOpacity()); }
+    void fill(Renderer& renderer, const Mat4& world, Color4B color) const;
 
 private:
     Blend blend_;

@@ -21,12 +21,9 @@ public:
 
     EditBox();
 
-    /// The box that has the keyboard, or null. Whoever reads the keyboard hands it the three calls below.
-    static EditBox* focused();
-    void insertText(std::string_view utf8);
-    void deleteBackward();
-    void endEditing();
-    void beginEditing();
+    /// A tap on the box begins editing; a touch elsewhere, Enter or the back key ends it.
+    void setEditing(bool editing);
+    bool isEditing() const { return editing_; }
 
     /// Replaces the background, which is kept fitted to the box; null leaves none.
     void setBackground(NineSlice* background);
@@ -60,6 +57,8 @@ protected:
 
 private:
     void listenForTaps();
+    void listenForKeys();
+    void insertText(std::string_view utf8);
     bool accepts(char32_t character) const;
     void applyFont();
     void refresh();
@@ -77,6 +76,7 @@ private:
     Color3B placeholderColor_ = rgb(0xa6a6a6);
     int maxLength_ = -1;
     int returnType_ = 0;
+    bool editing_ = false;
     InputMode inputMode_ = InputMode::SingleLine;
     InputFlag inputFlag_ = InputFlag::None;
 };

@@ -59,7 +59,9 @@ private:
     Particle newParticle();
     float drawFrom(ParticleRecipe::Varying value);
     Vec2 emitterPlace() const;
-    void appendQuad(const Particle& particle, Vec2 center);
+    glm::mat2 placeToNode() const;
+    Quad unitShape() const;
+    void appendQuad(const Particle& particle, Vec2 center, const Quad& shape);
 
     ParticleRecipe recipe_;
     Ptr<const SpriteFrame> frame_;
@@ -71,6 +73,7 @@ private:
     float elapsed_ = 0;
     float owed_ = 0;
     bool emitting_ = true;
+    bool hasEmitted_ = false;
     bool autoRemove_ = false;
 };
 

@@ -31,12 +31,15 @@ public:
     /// Writes a PNG file of that name into the writable folder; on success, calls back in the next frame.
     bool saveToFile(const std::string& fileName, SaveCallback callback);
 
+    void onEnter() override;
+    void onExit() override;
     /// Calls `draw`, then shows the sprite.
     void visit(Renderer& renderer, const Mat4& parentWorld) override;
     /// Draws the children into the picture.
     void draw(Renderer& renderer, const Mat4& world) override;
 
 private:
+    void beginPicture();
     View view() const;
 
     std::unique_ptr<RenderTarget> target_;

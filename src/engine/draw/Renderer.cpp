@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/draw/Batcher.h"
 #include "engine/draw/Painter.h"
@@ -62,6 +63,11 @@ private:
 };
 
 }  // namespace
+
+Mat4 flatProjection(const Size& size) {
+    constexpr float kDepth = 16384;  // Far enough for any node that turns about x or y.
+    return glm::ortho(0.0f, size.width, 0.0f, size.height, -kDepth, kDepth);
+}
 
 struct Renderer::Pass {
     View view;

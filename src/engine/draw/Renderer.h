@@ -21,6 +21,9 @@ struct View {
     RenderTarget* target = nullptr;  ///< Null for the surface.
 };
 
+/// Shows the world from (0, 0) to `size`, without perspective.
+Mat4 flatProjection(const Size& size);
+
 /// Collects the triangles of one pass and draws them in as few calls as it can.
 ///
 /// The picture is that of drawing in order of global z and then of submission. Things that do not overlap may be

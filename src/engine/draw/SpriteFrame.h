@@ -20,6 +20,8 @@ public:
     Size size() const { return size_; }
     /// The bottom left of the trimmed picture within the untrimmed one.
     Vec2 offset() const { return offset_; }
+    /// The trimmed picture in its place within the untrimmed size.
+    Quad quad() const { return texture_->quadOf(rect_, offset_); }
 
 private:
     Ptr<Texture> texture_;

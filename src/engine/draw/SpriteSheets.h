@@ -17,14 +17,14 @@ class SpriteSheets {
 public:
     static SpriteSheets& instance();
 
-    /// Adds the frames of a sheet, unless it is loaded already. A bad sheet adds nothing and is logged.
+    /// Adds the frames of a sheet, except under names that are taken. A bad sheet adds nothing and is logged.
     bool load(const std::string& file);
     /// Null when no loaded sheet has the frame.
     SpriteFrame* frame(const std::string& name) const;
-    /// The frame of that name, else the whole image file of that name, else null.
+    /// The frame of that name, else the whole image file of that name, else null with a log line.
     Ptr<SpriteFrame> frameOrImage(const std::string& name) const;
     void add(const std::string& name, Ptr<SpriteFrame> frame);
-    /// Drops the frames that only this cache holds; loading their sheet again brings them back.
+    /// Drops the frames of the sheets that nothing shows; loading such a sheet again brings them back.
     void removeUnused();
     void clear();
 

@@ -42,6 +42,12 @@ bool Texture::hasPowerOfTwoSize() const {
            std::has_single_bit(static_cast<unsigned>(pixelSize_.height));
 }
 
+Quad Texture::quadOf(const Rect& rect, Vec2 bottomLeft) const {
+    const Vec2 extent = size().vec();
+    return {bottomLeft, bottomLeft + rect.size.vec(), Vec2{rect.minX(), rect.maxY()} / extent,
+            Vec2{rect.maxX(), rect.minY()} / extent};
+}
+
 void Texture::setFilter(Filter filter) {
     samplingChanged_ |= filter != filter_;
     filter_ = filter;

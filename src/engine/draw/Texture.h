@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Pixels.h"
+#include "engine/draw/Vertex.h"
 
 namespace quorrix {
 
@@ -32,6 +33,8 @@ public:
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     Format format() const { return format_; }
     bool hasPowerOfTwoSize() const;
+    /// Shows a rectangle, in points from the top left, at its own size.
+    Quad quadOf(const Rect& rect, Vec2 bottomLeft) const;
 
     Filter filter() const { return filter_; }
     void setFilter(Filter filter);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -25,6 +24,12 @@ struct Quad {
     Vec2 topRight;
     Vec2 uvBottomLeft;
     Vec2 uvTopRight;
+
+    /// Mirrors the quad, picture and place, within an area that starts at the origin.
+    void mirror(const Size& area, bool alongX, bool alongY) {
+        if (alongX) bottomLeft.x = area.width - bottomLeft.x, topRight.x = area.width - topRight.x;
+        if (alongY) bottomLeft.y = area.height - bottomLeft.y, topRight.y = area.height - topRight.y;
+    }
 };
 
 /// The two triangles of the unit square.
@@ -38,11 +43,5 @@ struct Material {
 
     bool operator==(const Material&) const = default;
 };
-
-/// The product of two colours, channel by channel.
-inline Color4B modulate(Color4B a, Color4B b) {
-    const auto product = [](unsigned x, unsigned y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
-    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
-}
 
 }  // namespace quorrix

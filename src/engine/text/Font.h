@@ -1,9 +1,10 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 
-#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/Pixels.h"
 #include "engine/draw/Texture.h"
 
 namespace quorrix {
@@ -15,7 +16,7 @@ struct GlyphStyle {
     float outline = 0;  ///< Pixels added all round.
     int blur = 0;       ///< The radius in pixels.
 
-    bool operator==(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const = default;
 };
 
 /// The picture of a glyph, in pixels of its texture.

@@ -93,8 +93,10 @@ private:
     void setFont(Font* font, float size);
     void setEffect(std::optional<Effect>& field, const std::optional<Effect>& effect);
     void layOutAgain();
+    Rect reach() const;
     void buildMesh(float pixelsPerPoint);
-    void buildQuads(std::vector<Quad>& quads, const Effect& effect);
+    bool buildOnOnePage(float density);
+    void buildQuads(std::vector<Quad>& quads, const std::optional<Effect>& effect, float density);
     void drawMesh(Renderer& renderer, const Mat4& world) const;
 
     std::string text_;

@@ -32,6 +32,7 @@ struct TextLayout {
 
     std::vector<Letter> letters;
     Size size;
+    Rect penBounds;  ///< Around the path of the pen, which may leave the box.
     int lineCount = 0;
 };
 
