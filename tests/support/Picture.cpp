@@ -13,7 +13,9 @@ namespace quorrix::test {
 
 Picture::Picture(const Size& area, float pixelsPerPoint, const std::function<void(Renderer&)>& draw)
     : pixelsPerPoint_(pixelsPerPoint) {
-    const auto toPixels = [pixelsPerPoint](float points) { return static_cast<int>(std::lround(points * pixelsPerPoint)); };
+    const auto toPixels = [pixelsPerPoint](float points) {
+        return static_cast<int>(std::lround(points * pixelsPerPoint));
+    };
     RenderTarget target({toPixels(area.width), toPixels(area.height)});
     Renderer renderer;
     renderer.begin({flatProjection(area), target.area(), &target}, withAlpha(kBlack));

@@ -10,7 +10,7 @@
 namespace quorrix {
 class Node;
 class Renderer;
-}
+}  // namespace quorrix
 
 namespace quorrix::test {
 

@@ -14,7 +14,6 @@ namespace {
 
 /// What shows beside the picture in a window of another shape.
 constexpr Color4B kMargin = withAlpha(rgb(0x0b0c18));
-constexpr float kDepthRange = 4096;
 /// A stall, or a stay in the background, must not reach the game as one huge step.
 constexpr float kLongestStep = 0.1f;
 constexpr float kBackgroundInterval = 0.1f;
@@ -85,7 +84,7 @@ void drawFrame(Renderer& renderer) {
     Director& director = Director::getInstance();
     const Size world = director.getWinSize();
     const Rect area = director.getViewport();
-    const View view{glm::ortho(0.f, world.width, 0.f, world.height, -kDepthRange, kDepthRange),
+    const View view{flatProjection(world),
                     {int(area.minX()), int(area.minY()), int(area.size.width), int(area.size.height)}};
     renderer.begin(view, kMargin);
     director.draw(renderer);

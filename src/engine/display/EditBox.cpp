@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Immortal.h"
 #include "engine/base/Text.h"
 #include "engine/events/InputListener.h"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr float kPadding = 8;
 constexpr float kCaretWidth = 1.5f;
 constexpr char32_t kPasswordDot = U'\u2022';
+
+Weak<EditBox>& focus() {
+    static Immortal<Weak<EditBox>> box;
+    return *box;
+}
 
 bool isOneOf(char32_t character, std::u32string_view characters) {
     return characters.find(character) != std::u32string_view::npos;
@@ -29,7 +35,6 @@ EditBox::EditBox()
     setCascadeOpacityEnabled(true);
     addChild(clip_);
     listenForTaps();
-    listenForKeys();
     refresh();
 }
 
@@ -37,35 +42,28 @@ void EditBox::listenForTaps() {
     auto listener = make<TouchListener>();
     listener->swallows = true;
     listener->onBegan = [this](Touch* touch, Event*) {
-        setEditing(isVisibleInTree() && containsWorldPoint(touch->getLocation()));
-        return editing_;
+        const bool hit = isVisibleInTree() && containsWorldPoint(touch->getLocation());
+        hit ? beginEditing() : endEditing();
+        return hit;
     };
     addListener(listener);
 }
 
-void EditBox::listenForKeys() {
-    auto listener = make<KeyListener>();
-    listener->onText = [this](std::string_view text, Event* event) {
-        if (!editing_) return;
-        event->stopPropagation();
-        insertText(text);
-    };
-    listener->onPressed = [this](KeyCode key, Event* event) {
-        if (!editing_) return;
-        event->stopPropagation();
-        if (key == KeyCode::Backspace && !text_.empty()) text_.pop_back();
-        refresh();
-    };
-    listener->onReleased = [this](KeyCode key, Event* event) {
-        if (!editing_) return;
-        event->stopPropagation();
-        if (key == KeyCode::Enter || key == KeyCode::Back) setEditing(false);
-    };
-    addListener(listener);
+EditBox* EditBox::focused() { return focus().get(); }
+
+void EditBox::beginEditing() {
+    if (focused()) focused()->endEditing();
+    focus() = this;
+    refresh();
 }
 
-void EditBox::setEditing(bool editing) {
-    editing_ = editing;
+void EditBox::endEditing() {
+    if (focused() == this) focus().reset();
+    refresh();
+}
+
+void EditBox::deleteBackward() {
+    if (!text_.empty()) text_.pop_back();
     refresh();
 }
 
@@ -139,7 +137,7 @@ void EditBox::setContentSize(const Size& size) {
 }
 
 void EditBox::onExit() {
-    setEditing(false);
+    endEditing();
     Node::onExit();
 }
 
@@ -155,7 +153,8 @@ void EditBox::adaptRenderers() {
 }
 
 void EditBox::applyFont() {
-    if (!fontName_.ends_with(".ttf") || !label_->setTrueTypeFont(fontName_, fontSize_)) label_->setSystemFont(fontSize_);
+    if (!fontName_.ends_with(".ttf") || !label_->setTrueTypeFont(fontName_, fontSize_))
+        label_->setSystemFont(fontSize_);
     refresh();
 }
 
@@ -167,12 +166,13 @@ void EditBox::refresh() {
     // While it is being typed, a long text slides left so that its end stays in view.
     const Size& size = getContentSize();
     const float textWidth = text_.empty() ? 0 : label_->getContentSize().width;
-    const float left = editing_ ? std::min(kPadding, size.width - kPadding - textWidth) : kPadding;
+    const bool editing = focused() == this;
+    const float left = editing ? std::min(kPadding, size.width - kPadding - textWidth) : kPadding;
     label_->setPosition(left, size.height / 2);
 
     const float caretHeight = label_->getFontSize();
     caret_->clear();
-    if (!editing_) return;
+    if (!editing) return;
     caret_->drawSolidRect({left + textWidth, (size.height - caretHeight) / 2, kCaretWidth, caretHeight},
                           toFloats(withAlpha(fontColor_)));
 }

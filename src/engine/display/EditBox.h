@@ -21,9 +21,13 @@ public:
 
     EditBox();
 
-    /// A tap on the box begins editing; a touch elsewhere, Enter or the back key ends it.
-    void setEditing(bool editing);
-    bool isEditing() const { return editing_; }
+    /// The box that has the keyboard, or null. A tap gives it to a box, and a touch elsewhere takes it away.
+    static EditBox* focused();
+    void beginEditing();
+    void endEditing();
+    /// What the keyboard does to the focused box.
+    void insertText(std::string_view utf8);
+    void deleteBackward();
 
     /// Replaces the background, which is kept fitted to the box; null leaves none.
     void setBackground(NineSlice* background);
@@ -57,8 +61,6 @@ protected:
 
 private:
     void listenForTaps();
-    void listenForKeys();
-    void insertText(std::string_view utf8);
     bool accepts(char32_t character) const;
     void applyFont();
     void refresh();
@@ -76,7 +78,6 @@ private:
     Color3B placeholderColor_ = rgb(0xa6a6a6);
     int maxLength_ = -1;
     int returnType_ = 0;
-    bool editing_ = false;
     InputMode inputMode_ = InputMode::SingleLine;
     InputFlag inputFlag_ = InputFlag::None;
 };

@@ -92,7 +92,9 @@ ParticleEmitter::Particle ParticleEmitter::newParticle() {
             .spin = drawFrom(recipe_.spin)};
 }
 
-float ParticleEmitter::drawFrom(ParticleRecipe::Varying value) { return value.mean + value.spread * random_.real(-1, 1); }
+float ParticleEmitter::drawFrom(ParticleRecipe::Varying value) {
+    return value.mean + value.spread * random_.real(-1, 1);
+}
 
 /// The emitter's origin in the space that its particles stay behind in.
 Vec2 ParticleEmitter::emitterPlace() const {
@@ -102,7 +104,8 @@ Vec2 ParticleEmitter::emitterPlace() const {
 
 /// Takes a movement from that space to the emitter's own.
 glm::mat2 ParticleEmitter::placeToNode() const {
-    const glm::mat2 toPlace(positionType_ == PositionType::Free ? getNodeToWorldTransform() : getNodeToParentTransform());
+    const glm::mat2 toPlace(positionType_ == PositionType::Free ? getNodeToWorldTransform()
+                                                                : getNodeToParentTransform());
     return glm::determinant(toPlace) == 0 ? glm::mat2(0) : glm::inverse(toPlace);
 }
 

@@ -17,7 +17,9 @@ Ptr<RenderTexture> RenderTexture::create(int width, int height) {
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {
-    const auto toPixels = [](int points) { return saturate<int>(std::round(static_cast<float>(points) * contentScale())); };
+    const auto toPixels = [](int points) {
+        return saturate<int>(std::round(static_cast<float>(points) * contentScale()));
+    };
     const PixelSize size{toPixels(width), toPixels(height)};
     if (size.empty() || size.width > Image::kMaxSide || size.height > Image::kMaxSide) return false;
     target_ = std::make_unique<RenderTarget>(size);
@@ -75,6 +77,8 @@ void RenderTexture::onExit() {
 
 void RenderTexture::beginPicture() { renderer_.begin(view(), Color4B{}); }
 
-View RenderTexture::view() const { return {flatProjection(target_->texture()->size()), target_->area(), target_.get()}; }
+View RenderTexture::view() const {
+    return {flatProjection(target_->texture()->size()), target_->area(), target_.get()};
+}
 
 }  // namespace quorrix

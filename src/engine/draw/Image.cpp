@@ -25,7 +25,9 @@ std::size_t byteCount(PixelSize size) {
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * Image::kBytesPerPixel;
 }
 
-bool isUsable(PixelSize size) { return !size.empty() && size.width <= Image::kMaxSide && size.height <= Image::kMaxSide; }
+bool isUsable(PixelSize size) {
+    return !size.empty() && size.width <= Image::kMaxSide && size.height <= Image::kMaxSide;
+}
 
 /// 0 when the number lies past the end.
 int bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {

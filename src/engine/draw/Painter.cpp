@@ -59,8 +59,9 @@ ShaderProgram* builtInProgram(Fill fill, bool testsAlpha) {
     static Immortal<std::array<std::array<std::unique_ptr<ShaderProgram>, 2>, kFillCount>> programs;
     std::unique_ptr<ShaderProgram>& program = (*programs)[fill][testsAlpha];
     if (!program) {
-        const std::string fragmentShader = concat(kFragmentHeader, "void main() { gl_FragColor = ", kFillColors[fill],
-                                                  testsAlpha ? "; if (gl_FragColor.a <= u_threshold) discard" : "", "; }");
+        const std::string fragmentShader =
+            concat(kFragmentHeader, "void main() { gl_FragColor = ", kFillColors[fill],
+                   testsAlpha ? "; if (gl_FragColor.a <= u_threshold) discard" : "", "; }");
         std::string messages;
         program = ShaderProgram::build(kVertexShader, fragmentShader, messages);
         if (!program) log::error("cannot build a built-in shader: ", messages);

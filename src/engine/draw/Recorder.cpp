@@ -25,7 +25,8 @@ PixelRect pixelsWithin(Vec2 low, Vec2 high, float margin, PixelSize viewport) {
     };
     const int left = edge(low.x - margin, viewport.width);
     const int bottom = edge(low.y - margin, viewport.height);
-    return {left, bottom, edge(high.x + margin, viewport.width) - left, edge(high.y + margin, viewport.height) - bottom};
+    return {left, bottom, edge(high.x + margin, viewport.width) - left,
+            edge(high.y + margin, viewport.height) - bottom};
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ public:
     }
     /// Spares GL the blending, which in software is much of the cost of a background.
     void noteOpaqueColor() {
-        if (!material_.texture && !material_.program && material_.blend == kBlendNormal) material_.blend = kBlendReplace;
+        if (!material_.texture && !material_.program && material_.blend == kBlendNormal)
+            material_.blend = kBlendReplace;
     }
 
 private:

@@ -33,7 +33,8 @@ struct Quad {
 };
 
 /// The two triangles of the unit square.
-inline constexpr std::array<Vec2, 6> kQuadCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}};
+inline constexpr std::array<Vec2, 6> kQuadCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1},
+                                                  Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}};
 
 /// What triangles are filled with. Whatever it points to must live until the renderer's pass ends.
 struct Material {

@@ -23,7 +23,8 @@ public:
         const std::size_t place = line_.find(start);
         if (place == std::string_view::npos) return {};
         const std::string_view rest = line_.substr(place + start.size());
-        return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1) : rest.substr(0, rest.find_first_of(" \r"));
+        return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1)
+                                     : rest.substr(0, rest.find_first_of(" \r"));
     }
     int pixels(std::string_view key) { return number(key, -Image::kMaxSide, Image::kMaxSide); }
     char32_t character(std::string_view key) { return static_cast<char32_t>(number(key, 0, U'\U0010ffff')); }
@@ -65,7 +66,8 @@ std::string BitmapFont::read(const std::string& path) {
     for (std::string line; std::getline(lines, line);) {
         if (std::string error = readLine(line, image); !error.empty()) return error;
     }
-    if (lineHeight_ <= 0 || image.empty() || characters_.empty()) return "it needs a line height, a page and characters";
+    if (lineHeight_ <= 0 || image.empty() || characters_.empty())
+        return "it needs a line height, a page and characters";
 
     texture_ = TextureCache::instance().load(std::filesystem::path(path).replace_filename(image).string());
     if (!texture_) return "its page cannot be read";

@@ -13,7 +13,8 @@ struct StockFont {
     float extraWeight;
 };
 
-constexpr StockFont kSystemFont{"fonts/Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0};
+constexpr StockFont kSystemFont{"fonts/Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                                0};
 /// It comes in one weight only, which is too light beside the bold system font.
 constexpr StockFont kFallbackFont{"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.02f};
 

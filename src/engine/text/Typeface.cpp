@@ -52,7 +52,8 @@ bool rasterize(GlyphPtr& glyph) {
     FT_BBox box;
     FT_Glyph_Get_CBox(glyph.get(), FT_GLYPH_BBOX_PIXELS, &box);
     if (box.xMax - box.xMin > kLargestGlyph || box.yMax - box.yMin > kLargestGlyph) return false;
-    return replaceGlyph(glyph, [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); });
+    return replaceGlyph(glyph,
+                        [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); });
 }
 
 Coverage withRim(const FT_Bitmap& bitmap, int rim) {
