@@ -11,6 +11,7 @@ namespace quorrix {
 class ClipNode;
 class EditBox;
 class GradientLayer;
+class JXARichTextNode;
 class Label;
 class Layer;
 class NineSlice;
@@ -22,6 +23,7 @@ namespace quorrix::JXANIM {
 
 class JXAnimNodeContainer;
 class JXAParticleSystemContainer;
+class JXAScrollView;
 
 /// Writes a property into a value of the kind `Value`; a value of another kind stays as it is.
 template <typename Value>
@@ -46,6 +48,8 @@ void applyAction(Node& node, const AttributeChange& change);
 // TextAttributes.cpp
 void applyLabel(Label& label, const AttributeChange& change);
 void readLabel(const Label& label, Attr id, JXAValue& value);
+void applyRichText(JXARichTextNode& text, const AttributeChange& change);
+void readRichText(const JXARichTextNode& text, Attr id, JXAValue& value);
 
 // ImageAttributes.cpp
 void applySprite(Sprite& sprite, const AttributeChange& change);
@@ -58,6 +62,7 @@ void readEditBox(const EditBox& box, Attr id, JXAValue& value);
 // NestedSceneAttributes.cpp
 void applyNestedScene(JXAnimNodeContainer& container, const AttributeChange& change);
 void readNestedScene(const JXAnimNodeContainer& container, Attr id, JXAValue& value);
+void applyScrollView(JXAScrollView& view, const AttributeChange& change);
 
 // EffectAttributes.cpp
 void applyParticles(JXAParticleSystemContainer& particles, const AttributeChange& change);

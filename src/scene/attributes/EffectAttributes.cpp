@@ -3,6 +3,7 @@
 #include "engine/display/ClipNode.h"
 #include "scene/attributes/AttributeGroups.h"
 #include "scene/core/JXANodeData.h"
+#include "scene/core/JXAUtils.h"
 #include "scene/core/JXAnimNode.h"
 #include "scene/widgets/JXAParticleSystemContainer.h"
 
@@ -13,10 +14,7 @@ namespace {
 Node* findStencil(const AttributeChange& change) {
     const JXAnimNode* player = change.player();
     const JXANodeData* named = player ? player->getNodeDataByName(change.value.stringValue()) : nullptr;
-    for (const JXANodeData* record = named; record; record = record->parent()) {
-        if (record == change.record) return named->node();
-    }
-    return nullptr;
+    return JXAUtils::isParentNode(named, change.record) ? named->node() : nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "scene/attributes/AttributeGroups.h"
 #include "scene/components/AttributeTable.h"
 #include "scene/widgets/JXAParticleSystemContainer.h"
+#include "scene/widgets/JXARichTextNode.h"
+#include "scene/widgets/JXAScrollView.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
@@ -41,6 +43,8 @@ void JXAAttribute::updateAttributeToNode(Node* node, Attr id, const JXAValue* va
     case enComponentType::ParticleSystem: return callChecked(applyParticles, node, change);
     case enComponentType::ClippingNode: return callChecked(applyClipping, node, change);
     case enComponentType::EditBox: return callChecked(applyEditBox, node, change);
+    case enComponentType::ScrollView: return callChecked(applyScrollView, node, change);
+    case enComponentType::RichText: return callChecked(applyRichText, node, change);
     default: return;
     }
 }
@@ -57,6 +61,7 @@ void JXAAttribute::updateAttributeFromNode(Node* node, Attr id, JXAValue* value,
     case enComponentType::ColorLayer: return callChecked(readGradient, node, id, *value);
     case enComponentType::ParticleSystem: return callChecked(readParticles, node, id, *value);
     case enComponentType::EditBox: return callChecked(readEditBox, node, id, *value);
+    case enComponentType::RichText: return callChecked(readRichText, node, id, *value);
     default: return;
     }
 }

@@ -9,6 +9,7 @@
 #include "scene/core/JXAnimNode.h"
 #include "scene/core/animation/JXADataAnimation.h"
 #include "scene/core/animation/JXADataSkin.h"
+#include "scene/widgets/JXAScrollView.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
@@ -41,12 +42,15 @@ void applySceneFile(JXAnimNodeContainer& container, const AttributeChange& chang
     const JXAnimNode* held = container.getAnimNode();
     if (file.empty() || (held && held->fileName() == file)) return;
 
+    // Loading calls the delegate, which may change the component.
+    const std::string skin = change.member(Attr::SceneSkin).stringValue();
+    const std::string animation = change.member(Attr::SceneAnimation).stringValue();
     container.setAnimNode(nullptr);
     JXAnimNode* player = loadNestedScene(file, change.player());
     if (!player) return;
     container.setAnimNode(player);
-    player->useSkin(change.member(Attr::SceneSkin).stringValue());
-    player->playAnimation(change.member(Attr::SceneAnimation).stringValue());
+    player->useSkin(skin);
+    player->playAnimation(animation);
 }
 
 void replay(JXAnimNode& player) {
@@ -73,6 +77,12 @@ void applyPlayback(JXAnimNode& player, const AttributeChange& change) {
     }
 }
 
+/// Unlike a container, a scroll view builds its scene anew every time.
+void applyScrollScene(JXAScrollView& view, const AttributeChange& change) {
+    const std::string file = change.member(Attr::ScrollScene).stringValue();
+    if (!file.empty()) view.setContentNode(loadNestedScene(file, change.player()));
+}
+
 }  // namespace
 
 void applyNestedScene(JXAnimNodeContainer& container, const AttributeChange& change) {
@@ -90,6 +100,20 @@ void readNestedScene(const JXAnimNodeContainer& container, Attr id, JXAValue& va
     const JXADataSkin* skin = player->currentSkin();
     if (id == Attr::SceneAnimation && animation) store<JXAString>(value, animation->name());
     if (id == Attr::SceneSkin && skin) store<JXAString>(value, skin->name());
+}
+
+void applyScrollView(JXAScrollView& view, const AttributeChange& change) {
+    const JXAValue& value = change.value;
+    switch (change.id) {
+    case Attr::ScrollScene: applyScrollScene(view, change); break;
+    case Attr::ScrollBounce: view.setBounceEnabled(value.boolValue()); break;
+    case Attr::ScrollDirection: view.setDirection(static_cast<JXAScrollView::Direction>(value.intValue())); break;
+    case Attr::ScrollPageCountX: view.setPageCountX(value.intValue()); break;
+    case Attr::ScrollPageCountY: view.setPageCountY(value.intValue()); break;
+    case Attr::ScrollPageIndexX: view.setPageIndexX(value.intValue()); break;
+    case Attr::ScrollPageIndexY: view.setPageIndexY(value.intValue()); break;
+    default: break;
+    }
 }
 
 }  // namespace quorrix::JXANIM

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "scene/attributes/AttributeGroups.h"
 #include "scene/core/JXACreator.h"
+#include "scene/widgets/JXARichTextNode.h"
 
 namespace quorrix::JXANIM {
 namespace {
@@ -145,6 +146,44 @@ void readLabel(const Label& label, Attr id, JXAValue& value) {
     case Attr::LabelBlendSrc: store<JXAInt>(value, label.getBlend().source); break;
     case Attr::LabelBlendDst: store<JXAInt>(value, label.getBlend().destination); break;
     case Attr::LabelClipMargin: store<JXAInt>(value, label.isClipMarginEnabled()); break;
+    default: break;
+    }
+}
+
+void applyRichText(JXARichTextNode& text, const AttributeChange& change) {
+    const JXAValue& value = change.value;
+    switch (change.id) {
+    case Attr::RichText: text.setString(value.stringValue()); break;
+    case Attr::RichFontSize: text.setFontSize(value.intValue()); break;
+    case Attr::RichFontName: text.setFontName(value.stringValue()); break;
+    case Attr::RichColor: text.setTextColor(value.color4BValue()); break;
+    case Attr::RichFixedWidth: text.setFixedWidth(value.floatValue()); break;
+    case Attr::RichFixedHeight: text.setFixedHeight(value.floatValue()); break;
+    case Attr::RichLineHeight: text.setLineHeight(change.textScale() * value.floatValue()); break;
+    case Attr::RichKerning: text.setAdditionalKerning(change.textScale() * value.floatValue()); break;
+    case Attr::RichHAlign:
+        if (const auto alignment = alignmentOf(value, HAlign::Right)) text.setTextHAlign(*alignment);
+        break;
+    case Attr::RichVAlign:
+        if (const auto alignment = alignmentOf(value, VAlign::Bottom)) text.setTextVAlign(*alignment);
+        break;
+    default: break;
+    }
+}
+
+// Line height and kerning read back as the node has them, that is, multiplied by the text scale.
+void readRichText(const JXARichTextNode& text, Attr id, JXAValue& value) {
+    switch (id) {
+    case Attr::RichText: store<JXAString>(value, text.getString()); break;
+    case Attr::RichFontSize: store<JXAFloat>(value, static_cast<float>(text.getFontSize())); break;
+    case Attr::RichFontName: store<JXAString>(value, text.getFontName()); break;
+    case Attr::RichColor: store<JXAColor4B>(value, text.getTextColor()); break;
+    case Attr::RichFixedWidth: store<JXAFloat>(value, text.getFixedWidth()); break;
+    case Attr::RichFixedHeight: store<JXAFloat>(value, text.getFixedHeight()); break;
+    case Attr::RichLineHeight: store<JXAFloat>(value, text.getLineHeight()); break;
+    case Attr::RichKerning: store<JXAFloat>(value, text.getAdditionalKerning()); break;
+    case Attr::RichHAlign: store<JXAInt>(value, static_cast<int>(text.getTextHAlign())); break;
+    case Attr::RichVAlign: store<JXAInt>(value, static_cast<int>(text.getTextVAlign())); break;
     default: break;
     }
 }
