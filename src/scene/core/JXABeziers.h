@@ -38,6 +38,10 @@ public:
     static constexpr int kEaseInOut = 1;
     static constexpr int kFirstSceneCurve = 2;
 
+    JXABeziers() = default;
+    /// One segment from (0, 0) to (1, 1).
+    JXABeziers(Vec2 firstControl, Vec2 secondControl);
+
     /// The curve of a reference, which becomes its id; null when there is none.
     static JXABeziers* beziersByIndex(int reference, JXAnimNode* player);
 

@@ -54,7 +54,7 @@ private:
         std::map<std::string, std::string, std::less<>> texts;
     };
 
-    const JXAData* findScene(const std::string& key, std::string_view fileName);
+    const JXAData* findScene(std::string_view name);
 
     std::unordered_map<std::string, JXAData> bundle_;
     std::map<std::string, TextFile, std::less<>> textFiles_;

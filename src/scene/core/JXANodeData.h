@@ -34,7 +34,7 @@ public:
     /// The parent id that scene files give their root.
     static constexpr int kNoParent = -1;
 
-    /// `node` may be the player itself (the root record); either may be null.
+    /// `node` may be the player itself (the root record); either may be null. A record must not outlive its player.
     JXANodeData(JXAnimNode* player, Node* node);
     ~JXANodeData() override;
     JXANodeData(const JXANodeData&) = delete;
@@ -142,15 +142,15 @@ public:
     void addTouchEvent();
     void removeTouchEvent();
     TouchListener* getTouchListener() const { return touchListener_.get(); }
-    /// Whether the listener keeps its touches from the nodes behind.
-    void setTouchSwallow(bool swallow);
     void setTouchTag(std::string tag) { touchTag_ = std::move(tag); }
     const std::string& touchTag() const { return touchTag_; }
     /// Plays the animation that touch attribute `id` names on the scene nested in `node`.
     void playAnimationIfIsAnimNodeContainer(Node* node, Attr id);
 
 private:
-    JXAValue* ownValue(Attr id, JXAComponent** owner) const;
+    const JXAComponent::Entry* findEntry(Attr id, JXAComponent** owner) const;
+    JXANodeData* placeChild(size_t position, std::unique_ptr<JXANodeData> child);
+    void holdComponent(std::unique_ptr<JXAComponent> component, size_t position);
     void applyComponent(JXAComponent& component, bool force);
     bool isStencilOfParent() const;
     void leaveStencilRole();

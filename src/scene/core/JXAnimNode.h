@@ -192,6 +192,8 @@ private:
         std::vector<std::string> queue;
         size_t queueIndex = 0;
         Callback callback;
+        /// Counts the starts, so that a step can tell whether the game code it called has begun something new.
+        unsigned run = 0;
     };
 
     struct PhysicsSettings {
@@ -208,6 +210,7 @@ private:
     void chooseAnimation(std::string_view name);
     void chooseSkin(std::string_view name);
     void finishReading();
+    void setPixelRate(int rate) { pixelRate_ = rate > 0 ? rate : 1; }
 
     bool switchAnimation(std::string_view name, int startFrame);
     void countDownDelay(float dt);

@@ -3,6 +3,14 @@
 #include "scene/values/JXAValue.h"
 
 namespace quorrix::JXANIM {
+namespace {
+
+template <typename Target>
+void dropLinksTo(const Target* target, std::unordered_map<int, Target*>& links) {
+    std::erase_if(links, [target](const auto& link) { return link.second == target; });
+}
+
+}  // namespace
 
 ValueTables::ValueTables() = default;
 ValueTables::~ValueTables() = default;
@@ -16,8 +24,9 @@ void ValueTables::clear() {
     uniformLocations.clear();
 }
 
-void ValueTables::forgetRecord(const JXANodeData* record) {
-    std::erase_if(relatedNodes, [record](const auto& link) { return link.second == record; });
-}
+void ValueTables::forgetRecord(const JXANodeData* record) { dropLinksTo(record, relatedNodes); }
+void ValueTables::forgetCurve(const JXABeziers* curve) { dropLinksTo(curve, curves); }
+void ValueTables::forgetVariable(const JXADataVariable* variable) { dropLinksTo(variable, variables); }
+void ValueTables::forgetSubstitute(const JXAValue* substitute) { dropLinksTo(substitute, substitutes); }
 
 }  // namespace quorrix::JXANIM

@@ -17,8 +17,12 @@ struct ValueTables {
     ~ValueTables();
 
     void clear();
-    /// Drops the links to a record that is about to be destroyed.
+
+    // Each drops the links to an object that is about to be destroyed.
     void forgetRecord(const JXANodeData* record);
+    void forgetCurve(const JXABeziers* curve);
+    void forgetVariable(const JXADataVariable* variable);
+    void forgetSubstitute(const JXAValue* substitute);
 
     std::unordered_map<int, JXABeziers*> curves;
     std::unordered_map<int, JXANodeData*> relatedNodes;

@@ -25,6 +25,8 @@ public:
     void writeToData(JXAData& data) const;
     void fromJson(const JsonValue& object);
     std::unique_ptr<JXADataAnimation> copy() const;
+    /// An animation for `player` with the same name and timing and no keyframes.
+    std::unique_ptr<JXADataAnimation> copySettings(JXAnimNode* player) const;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -30,8 +30,8 @@ public:
     void writeToData(JXAData& data) const;
     void fromJson(const JsonValue& object);
     void toJson(JsonValue& object, JsonAllocator& allocator) const;
-    /// A copy that belongs to no player.
-    std::unique_ptr<JXADataVariable> copy() const;
+    /// A copy for `player`, whose values are linked to nothing.
+    std::unique_ptr<JXADataVariable> copy(JXAnimNode* player = nullptr) const;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -22,7 +22,6 @@ public:
     explicit JXANodeKeyFrames(JXAnimNode* player);
     ~JXANodeKeyFrames() override;
 
-    /// Also notes each value's id in the player, for the skins that follow in the file.
     static std::unique_ptr<JXANodeKeyFrames> createFromData(JXAData& data, JXAnimNode* player);
     void writeToData(JXAData& data) const;
     /// Appends one object per key to the array.
@@ -40,6 +39,8 @@ public:
 
     JXAValue* keyFrame(Attr attr, int frame) const;
     void setKeyFrame(Attr attr, int frame, std::unique_ptr<JXAValue> value);
+    /// The same for a key read from a scene file, which the skins of that file may address.
+    void addReadKey(Attr attr, int frame, std::unique_ptr<JXAValue> value);
     /// Copies the payload into the key that is there, else stores a copy of `value`.
     void setKeyFrameValue(Attr attr, int frame, const JXAValue& value);
     /// Hands the key back; dropping the result deletes it. Null when there is none.
