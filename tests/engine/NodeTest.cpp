@@ -135,11 +135,23 @@ TEST_F(NodeTest, ConvertsBetweenItsSpaceAndTheWorld) {
         Vec2 topRightCorner;
     } cases[] = {
         {"plain", [](Node&) {}, {140, 120}},
-        {"anchored", [](Node& n) { n.setAnchorPoint({0.5f, 1}); }, {120, 100}},
+        {"anchored",
+         [](Node& n) {
+             n.setAnchorPoint({0.5f, 1});
+         },
+         {120, 100}},
         {"turned clockwise", [](Node& n) { n.setRotation(90); }, {120, 60}},
-        {"turned about y", [](Node& n) { n.setRotation3D({0, 60, 0}); }, {120, 120}},
+        {"turned about y",
+         [](Node& n) {
+             n.setRotation3D({0, 60, 0});
+         },
+         {120, 120}},
         {"skewed", [](Node& n) { n.setSkewX(45); }, {160, 120}},
-        {"flattened in z", [](Node& n) { n.setScale3D({2, -1, 0}); }, {180, 80}},
+        {"flattened in z",
+         [](Node& n) {
+             n.setScale3D({2, -1, 0});
+         },
+         {180, 80}},
         {"placed by its corner, scaled about its centre",
          [](Node& n) {
              n.setAnchorPoint({0.5f, 0.5f});
@@ -193,8 +205,12 @@ TEST_F(NodeTest, OnlyARealChangeOnScreenAsksForAFrame) {
         [](Node& n) { n.setScale(2); },
         [](Node& n) { n.setRotation(5); },
         [](Node& n) { n.setSkewY(5); },
-        [](Node& n) { n.setAnchorPoint({1, 1}); },
-        [](Node& n) { n.setContentSize({3, 4}); },
+        [](Node& n) {
+            n.setAnchorPoint({1, 1});
+        },
+        [](Node& n) {
+            n.setContentSize({3, 4});
+        },
         [](Node& n) { n.setIgnoreAnchorPointForPosition(true); },
         [](Node& n) { n.setOpacity(7); },
         [](Node& n) { n.setColor(kBlack); },

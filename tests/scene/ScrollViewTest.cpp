@@ -180,6 +180,7 @@ TEST_F(ScrollViewTest, ARefusedTouchDoesNotSpoilTheNext) {
 
 TEST_F(ScrollViewTest, PinchesAboutTheFingersAndSpringsBackToItsLimits) {
     const Node* content = show({400, 800}, {-100, 200});
+    view->setTouchAllAtOnceMode(true);
     view->setZoomEnabled(true);
     view->setConentScaleLimit(1, 3);
     view->setZoomBounceValue(1);

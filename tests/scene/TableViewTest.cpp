@@ -56,7 +56,8 @@ protected:
 
 TEST_F(TableViewTest, OnlyRowsThatTouchTheViewOwnACell) {
     EXPECT_EQ(shownRows(), (Rows{0, 1, 2}));
-    const std::pair<float, Rows> cases[] = {{50, {0, 1, 2, 3}}, {100, {0, 1, 2, 3}}, {120, {1, 2, 3}}, {750, {7, 8, 9}}};
+    const std::pair<float, Rows> cases[] = {
+        {50, {0, 1, 2, 3}}, {100, {0, 1, 2, 3}}, {120, {1, 2, 3}}, {750, {7, 8, 9}}};
     press({100, 0});
     for (const auto& [scrolled, rows] : cases) {
         drag({100, scrolled});
