@@ -10,6 +10,19 @@
 #include "support/Paths.h"
 
 namespace quorrix::test {
+namespace {
+
+/// A screen has no use for the alpha that some blend pairs leave behind.
+void makeOpaque(Renderer& renderer, const Size& area) {
+    constexpr int kOneMinusDestinationAlpha = 773;
+    const Quad everything{{0, 0}, area.vec(), {}, {}};
+    renderer.begin(renderer.view(), std::nullopt);
+    renderer.drawQuads({.blend = {kOneMinusDestinationAlpha, Blend::kOne}}, Mat4{1}, {&everything, 1},
+                       withAlpha(kBlack));
+    renderer.end();
+}
+
+}  // namespace
 
 Picture::Picture(const Size& area, float pixelsPerPoint, const std::function<void(Renderer&)>& draw)
     : pixelsPerPoint_(pixelsPerPoint) {
@@ -21,8 +34,9 @@ Picture::Picture(const Size& area, float pixelsPerPoint, const std::function<voi
     renderer.begin({flatProjection(area), target.area(), &target}, withAlpha(kBlack));
     draw(renderer);
     renderer.end();
-    image_ = renderer.readPixels();
     drawCalls_ = renderer.drawCalls();
+    makeOpaque(renderer, area);
+    image_ = renderer.readPixels();
 }
 
 Picture Picture::ofScene(float pixelsPerPoint) {

@@ -1,7 +1,6 @@
 #include "engine/app/FrameLoop.h"
 
 #include <algorithm>
-#include <glm/ext/matrix_clip_space.hpp>
 #include <thread>
 
 #include "engine/app/Application.h"

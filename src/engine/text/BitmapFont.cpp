@@ -47,20 +47,25 @@ private:
 
 BitmapFont* BitmapFont::load(const std::string& file) {
     static Immortal<std::unordered_map<std::string, Ptr<BitmapFont>>> fonts;
-    if (const auto known = fonts->find(file); known != fonts->end()) return known->second;
+    Ptr<BitmapFont>& font = (*fonts)[file];
+    if (!font) font = read(file);
+    return font;
+}
+
+Ptr<BitmapFont> BitmapFont::read(const std::string& file) {
     const std::string path = Files::instance().resolve(file);
     if (path.empty()) {
         log::missing("font", file);
         return nullptr;
     }
     const auto font = make<BitmapFont>();
-    const std::string error = font->read(path);
-    if (error.empty()) return (*fonts)[file] = font;
+    const std::string error = font->readFile(path);
+    if (error.empty()) return font;
     log::error("cannot read font ", file, ": ", error);
     return nullptr;
 }
 
-std::string BitmapFont::read(const std::string& path) {
+std::string BitmapFont::readFile(const std::string& path) {
     std::istringstream lines(Files::instance().read(path).value_or(""));
     std::string image;
     for (std::string line; std::getline(lines, line);) {

@@ -19,6 +19,8 @@ class BitmapFont : public Font {
 public:
     /// The font of a file on the search paths, kept once read; null, with a log line, when it is missing or bad.
     static BitmapFont* load(const std::string& file);
+    /// Reads the file afresh.
+    static Ptr<BitmapFont> read(const std::string& file);
 
     /// In points.
     float size() const { return lineHeight_ / texture_->pixelsPerPoint(); }
@@ -41,7 +43,7 @@ private:
     };
 
     /// Each returns what is wrong, or the empty text.
-    std::string read(const std::string& path);
+    std::string readFile(const std::string& path);
     std::string readLine(std::string_view line, std::string& image);
 
     Ptr<Texture> texture_;
