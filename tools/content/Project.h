@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/output/Output.h"
@@ -14,6 +15,9 @@ namespace quorrix::content {
 
 /// The game shows its art at this many pixels to the point.
 inline constexpr int kPixelsPerPoint = 2;
+
+/// The game loads all of these at start-up, so each is written even when it has no frame.
+inline constexpr std::string_view kSheetNames[] = {"game", "tetris", "ui", "ui_1", "ui_2", "guide"};
 
 /// What a scene needs to know of a frame or an image file.
 struct Picture {

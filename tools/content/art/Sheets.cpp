@@ -12,8 +12,6 @@
 namespace quorrix::content {
 namespace {
 
-/// The game loads all of these at start-up, so each is written even when it has no frame.
-constexpr std::string_view kSheetNames[] = {"game", "tetris", "ui", "ui_1", "ui_2", "guide"};
 constexpr std::string_view kArtFolder = "png/2x";
 /// Around each frame, so that filtering never reads a neighbour.
 constexpr int kBorder = 2;

@@ -3,6 +3,7 @@
 
 #include "content/Steps.h"
 #include "engine/base/Text.h"
+#include "scene/actions/JXAActionData.h"
 
 namespace quorrix::content {
 namespace {
@@ -22,7 +23,10 @@ void writeAction(JsonWriter& json, const Source& action) {
     action.allowOnly({"type",   "id",      "duration", "children", "times", "x",     "y",     "z",
                       "height", "jumps",   "ex",       "ey",       "c1x",   "c1y",   "c2x",   "c2y",
                       "blinks", "opacity", "r",        "g",        "b",     "fname", "start", "end"});
-    action.require("type");
+    const Source& type = action.require("type");
+    if (!JXANIM::JXAActionData::createByType(type.text(), nullptr)) {
+        type.fail(concat("unknown action type '", type.scalar, "'"));
+    }
     json.StartObject();
     for (const Source& member : action.members()) {
         json.Key(member.key.c_str());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -12,6 +11,8 @@ namespace quorrix::content {
 namespace {
 
 constexpr float kLoudness = -19;
+/// No sample of a sound lies further from zero; the rest is room for the encoder and for sounds that overlap.
+constexpr float kHighestPeak = 0.6f;
 constexpr float kUsualStep = 0.08f;
 constexpr float kSilence = 0.0005f;
 

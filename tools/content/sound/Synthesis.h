@@ -5,9 +5,6 @@
 
 namespace quorrix::content {
 
-/// No sample of a sound lies further from zero; the rest is room for the encoder and for sounds that overlap.
-inline constexpr float kHighestPeak = 0.6f;
-
 /// The finished mono sound that a description stands for.
 Samples synthesise(const Source& sound);
 

@@ -145,6 +145,11 @@ Source Expander::expand(const Source& source, const Variables& variables, int de
         return whole != variables.end() ? whole->second
                                         : source.withText(interpolate(source.scalar, variables, source));
     }
+    const Source result = expandItems(source, variables, depth);
+    return result.find("use") ? instantiate(result, depth) : result;
+}
+
+Source Expander::expandItems(const Source& source, const Variables& variables, int depth) const {
     Source result{.kind = source.kind, .key = source.key, .file = source.file, .line = source.line};
     const auto add = [&](const Source& item, const Variables& inner) {
         result.items.push_back(expand(item, inner, depth));
@@ -158,7 +163,7 @@ Source Expander::expand(const Source& source, const Variables& variables, int de
         }
         for (const Variables& inner : repetitions(item, variables, depth)) add(item, inner);
     }
-    return result.find("use") ? instantiate(result, depth) : result;
+    return result;
 }
 
 std::vector<Variables> Expander::repetitions(const Source& map, const Variables& variables, int depth) const {
@@ -185,14 +190,16 @@ Source Expander::instantiate(const Source& call, int depth) const {
 
     const Source& definition = found->second;
     const Source* parameters = definition.find("params");
-    Source node = expand(definition, bindParameters(definition, call, depth + 1), depth + 1);
+    const Variables variables = bindParameters(definition, call, depth + 1);
+    // Without parameters of its own, an include that uses another is a preset: the caller's keys reach that one.
+    Source node = parameters ? expand(definition, variables, depth + 1) : expandItems(definition, variables, depth + 1);
     for (const Source& member : call.items) {
         const bool isParameter = parameters && hasKey(*parameters, member.key);
         if (member.key != "use" && !isParameter && !member.isNull()) overlay(node, member);
     }
     node.file = call.file;
     node.line = call.line;
-    return node;
+    return node.find("use") ? instantiate(node, depth + 1) : node;
 }
 
 Variables Expander::bindParameters(const Source& definition, const Source& call, int depth) const {

@@ -25,6 +25,7 @@ public:
 
 private:
     Source expand(const Source& source, const Variables& variables, int depth) const;
+    Source expandItems(const Source& source, const Variables& variables, int depth) const;
     std::vector<Variables> repetitions(const Source& map, const Variables& variables, int depth) const;
     Source instantiate(const Source& call, int depth) const;
     Variables bindParameters(const Source& definition, const Source& call, int depth) const;
