@@ -4,7 +4,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/text/Label.h"
 #include "preview/Stage.h"
-#include "scene/core/JXACreator.h"
+#include "scene/core/JXANodeData.h"
 #include "scene/core/JXAnimNodeDelegate.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
@@ -163,6 +163,28 @@ TEST_F(CompiledScene, ActionsAndParticlesAreReadByTheEngine) {
     runFor(0.3f);
     EXPECT_FLOAT_EQ(node("hopper").getPosition().x, 5);
     EXPECT_EQ(colorInTheMiddle(), kBlue);
+}
+
+TEST_F(CompiledScene, WidgetsAndAddedComponentsArriveWhole) {
+    project_.add({{"fonts.yaml", content::readFile(sourceFolder() + "/content/kit/fonts.yaml")}});
+    const LogCapture log;
+    show(R"(
+children:
+  - name: ball
+    body: {radius: 7}
+    revolute_joint: [{otherBody: a}, {otherBody: b}]
+  - {scroll: vertical, size: [50, 50], x: 100, content: {size: [50, 200]}}
+  - {edit: box_red, size: [80, 30], y: 100, value: "7"}
+  - {rich: words, y: 200}
+  - {label: spaced, line_height: 30, outline: 1, y: -200}
+  - clip: mask
+    children: [{name: mask, sprite: box_red}, {fill: blue, size: [300, 300]}]
+)");
+    EXPECT_EQ(Picture::ofScene(2).count(kBlue), 40 * 20);
+    const auto& ball = *player_->getNodeDataByName("ball");
+    EXPECT_EQ(ball.attribute(JXANIM::Attr::BodyRadius)->floatValue(), 7);
+    EXPECT_EQ(ball.attribute(JXANIM::Attr::RevoluteOtherBody)->stringValue(), "a");
+    EXPECT_EQ(log.text(), "");
 }
 
 TEST(BuiltContent, EverySceneLoadsAndPlaysWithoutComplaint) {

@@ -55,6 +55,13 @@ TEST(ContentCompiler, RefusesAnIncludeThatUsesItself) {
     EXPECT_THAT(project.compile(), ElementsAre(HasSubstr("includes.yaml:1: the include 'loop' uses itself")));
 }
 
+TEST(ContentCompiler, LeavesAFolderOfOtherFilesAlone) {
+    const ContentProject project;
+    ASSERT_TRUE(Files::write(project.output() + "/notes.txt", "mine"));
+    EXPECT_THAT(project.compile(), ElementsAre(HasSubstr("holds other files")));
+    EXPECT_TRUE(fs::exists(project.output() + "/notes.txt"));
+}
+
 TEST(ContentCompiler, WritesTextsForEachLanguageAndCopiesFiles) {
     const ContentProject project({{"texts/app.yaml", "OK: {en: Yes, pt: Sim, zh: 是, file: LOCALIZATION.csv}"},
                                   {"files/data/levels.dat", "{}"}});

@@ -34,6 +34,11 @@ std::string digest(std::string_view bytes) {
 }
 
 Output::Output(const fs::path& folder) : folder_(folder), cache_(folder.string() + "-cache") {
+    // What a run does not write it deletes, so a mistyped folder must not be taken for one of ours.
+    const bool isOurs = fs::exists(cache_) || fs::exists(folder_ / "jxe/export.dat");
+    if (!isOurs && fs::exists(folder_) && !fs::is_empty(folder_)) {
+        throw Error(folder_.string() + ": holds other files than built content");
+    }
     fs::create_directories(folder_);
     fs::create_directories(cache_);
 }
