@@ -5,7 +5,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/draw/ContentScale.h"
-#include "engine/draw/Painter.h"
+#include "engine/draw/pass/Painter.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/draw/Batcher.h"
-#include "engine/draw/Painter.h"
-#include "engine/draw/Recorder.h"
+#include "engine/draw/RenderTarget.h"
+#include "engine/draw/Surface.h"
+#include "engine/draw/pass/Batcher.h"
+#include "engine/draw/pass/Painter.h"
+#include "engine/draw/pass/Recorder.h"
 
 namespace quorrix {
 namespace {
@@ -16,6 +18,12 @@ bool isKnownFactor(int factor) {
     constexpr int kOneMinusDestinationColor = 775;
     return factor == Blend::kZero || factor == Blend::kOne ||
            (factor >= kSourceColor && factor <= kOneMinusDestinationColor);
+}
+
+bool coversItsTarget(const View& view) {
+    if (view.target) return view.viewport == view.target->area();
+    const PixelSize size = Surface::current() ? Surface::current()->pixelSize() : PixelSize{};
+    return view.viewport == PixelRect{0, 0, size.width, size.height};
 }
 
 /// A material as GL will get it, with the way from straight colours to the premultiplied ones that go with it.
@@ -88,9 +96,12 @@ void Renderer::begin(const View& view, std::optional<Color4B> background) {
 }
 
 void Renderer::end() {
-    const PixelRect& viewport = pass_->view.viewport;
-    pass_->batcher.pack(pass_->recorder.items(), pass_->recorder.vertices(), {viewport.width, viewport.height});
-    painter::paint(pass_->view, pass_->background, pass_->batcher);
+    auto& [view, background, recorder, batcher] = *pass_;
+    recorder.sortByGlobalZ();
+    // Clearing to a screen's ground colour costs far less than painting it.
+    if (const auto backdrop = coversItsTarget(view) ? recorder.takeBackdrop() : std::nullopt) background = backdrop;
+    batcher.pack(recorder.items(), recorder.vertices(), {view.viewport.width, view.viewport.height});
+    painter::paint(view, background, batcher);
 }
 
 const View& Renderer::view() const { return pass_->view; }

@@ -95,6 +95,17 @@ TEST_F(Rendering, AnUprightRectangleClipsForFreeAndHidesWhatLiesOutside) {
     EXPECT_EQ(drawCalls, 1);
 }
 
+TEST_F(Rendering, AnOpaqueGroundAndWhatItHidesCostNoCall) {
+    add(spriteOf(textureOf({"G"})));
+    const auto ground = add(box({0, 0, 3, 1}, kBlue));
+    add(spriteOf(textureOf({".R"})));
+    add(box({2, 0, 1, 1}, kWhite))->setGlobalZOrder(-1);
+    expectScene({"BRB"});
+    EXPECT_EQ(drawCalls, 1);
+    ground->setPositionX(0.6f);
+    expectScene({"GRB"});
+}
+
 TEST_F(Rendering, AThresholdClipsToTheOpaquePixelsOfASprite) {
     const auto clip = add(clipOf(spriteOf(textureOf({"W.W"})), box({0, 0, 4, 1}, kGreen)));
     expectScene({"GGG."});

@@ -62,8 +62,7 @@ struct DrawBatch {
 /// a coarse grid that remembers the last call to touch each cell, so the cost is linear in the items.
 class Batcher {
 public:
-    /// Reorders `items` by global z on the way.
-    void pack(std::span<DrawItem> items, std::span<const ClipVertex> vertices, PixelSize viewport);
+    void pack(std::span<const DrawItem> items, std::span<const ClipVertex> vertices, PixelSize viewport);
 
     std::span<const DrawBatch> batches() const { return batches_; }
     std::span<const ClipVertex> vertices() const { return vertices_; }

@@ -1,4 +1,4 @@
-#include "engine/draw/Painter.h"
+#include "engine/draw/pass/Painter.h"
 
 #include <GLES2/gl2.h>
 

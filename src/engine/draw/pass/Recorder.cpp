@@ -1,9 +1,10 @@
-#include "engine/draw/Recorder.h"
+#include "engine/draw/pass/Recorder.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace quorrix {
 namespace {
@@ -106,6 +107,32 @@ void Recorder::endClip() {
     fillStencil(clip.raised, {Effect::Lower, stencil_.level});
     visible_ = clip.visible;
     stencil_ = clip.stencil;
+}
+
+void Recorder::sortByGlobalZ() {
+    // Vertices are stored in order of submission, which makes this sort stable without the memory of a stable sort.
+    const auto before = [](const DrawItem& a, const DrawItem& b) {
+        return std::tie(a.globalZ, a.firstVertex) < std::tie(b.globalZ, b.firstVertex);
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
+}
+
+std::optional<Color4B> Recorder::takeBackdrop() {
+    const auto backdrop =
+        std::find_if(items_.rbegin(), items_.rend(), [this](const auto& item) { return isBackdrop(item); });
+    if (backdrop == items_.rend()) return std::nullopt;
+    const Color4B color = vertices_[backdrop->firstVertex].color;
+    items_.erase(items_.begin(), backdrop.base());
+    return color;
+}
+
+bool Recorder::isBackdrop(const DrawItem& item) const {
+    const PixelRect everything{0, 0, viewport_.width, viewport_.height};
+    const DrawState plain{{nullptr, kBlendReplace}, everything, {}};
+    if (item.bounds != everything || item.state != plain || asUprightRectangle(item) != everything) return false;
+    const std::span<const ClipVertex> corners = vertices().subspan(item.firstVertex, item.vertexCount);
+    const Color4B opaque = withAlpha(corners[0].color.rgb());
+    return std::all_of(corners.begin(), corners.end(), [opaque](const ClipVertex& v) { return v.color == opaque; });
 }
 
 Vec2 Recorder::toPixels(const Vec4& position) const {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/draw/Batcher.h"
+#include "engine/draw/pass/Batcher.h"
 
 namespace quorrix {
 
@@ -28,7 +28,11 @@ public:
     void beginClipped();
     void endClip();
 
-    std::span<DrawItem> items() { return items_; }
+    void sortByGlobalZ();
+    /// Drops the last item that fills the viewport with one opaque colour, and all that it hides. Returns its colour.
+    std::optional<Color4B> takeBackdrop();
+
+    std::span<const DrawItem> items() const { return items_; }
     std::span<const ClipVertex> vertices() const { return {vertices_.data(), vertexCount_}; }
 
 private:
@@ -44,6 +48,7 @@ private:
 
     PixelRect boundsOf(std::span<const ClipVertex> vertices) const;
     std::optional<PixelRect> asUprightRectangle(const DrawItem& item) const;
+    bool isBackdrop(const DrawItem& item) const;
     void dropItemsFrom(std::size_t first);
     void fillStencil(const PixelRect& area, const StencilState& stencil);
 

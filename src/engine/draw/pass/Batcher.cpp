@@ -1,8 +1,7 @@
-#include "engine/draw/Batcher.h"
+#include "engine/draw/pass/Batcher.h"
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 namespace quorrix {
 namespace {
@@ -10,18 +9,9 @@ namespace {
 /// The highest call number that the grid can hold.
 constexpr std::size_t kLastTrackedBatch = std::numeric_limits<std::int16_t>::max();
 
-void sortByGlobalZ(std::span<DrawItem> items) {
-    // Vertices are stored in order of submission, which makes this sort stable without the memory of a stable sort.
-    const auto before = [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.globalZ, a.firstVertex) < std::tie(b.globalZ, b.firstVertex);
-    };
-    if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
-}
-
 }  // namespace
 
-void Batcher::pack(std::span<DrawItem> items, std::span<const ClipVertex> vertices, PixelSize viewport) {
-    sortByGlobalZ(items);
+void Batcher::pack(std::span<const DrawItem> items, std::span<const ClipVertex> vertices, PixelSize viewport) {
     lastBatch_ = {};
     batches_.clear();
     batchOfItem_.clear();

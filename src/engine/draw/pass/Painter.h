@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/base/Color.h"
-#include "engine/draw/Batcher.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/pass/Batcher.h"
 
 /// The renderer's dealings with GL. No state is assumed to last from one call to the next.
 namespace quorrix::painter {
