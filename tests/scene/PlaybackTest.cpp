@@ -191,7 +191,7 @@ TEST_F(Playback, AnActionStartsAnAnimationOnceAndLastsAsLong) {
     EXPECT_EQ(JXAnimNodeAction::create(player_, "nothing"), nullptr);
     EXPECT_NEAR(JXAnimNodeAction::create(player_, "drop")->getDuration(), 11 / 60.0, 1e-6);
 
-    scene_->runAction(actions::sequence(
+    scene->runAction(actions::sequence(
         {JXAnimNodeAction::create(player_, "slide", false, 0.1f), actions::call([this] { hear("next"); })}));
     step(20);
     EXPECT_THAT(heard_, ElementsAre("next"));

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/base/Text.h"
-#include "engine/nodes/Director.h"
-#include "engine/nodes/Scene.h"
 #include "scene/core/JXAnimNode.h"
 #include "support/SceneDraft.h"
+#include "support/Stage.h"
 
 namespace quorrix::JXANIM {
 
@@ -19,23 +18,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A running scene to show players in, and the delegate that writes down what they report.
-class PlayerStage : public testing::Test, public JXAnimNodeDelegate {
+class PlayerStage : public test::Stage, public JXAnimNodeDelegate {
 protected:
-    PlayerStage() {
-        Director::getInstance().reset();
-        Director::getInstance().runScene(scene_);
-    }
-    ~PlayerStage() override { Director::getInstance().reset(); }
+    // While this is still whole: the players report to it until they are gone.
+    ~PlayerStage() override { director.reset(); }
 
     Ptr<JXAnimNode> show(const SceneDraft& draft) {
         const Ptr<JXAnimNode> player = draft.load(this);
-        scene_->addChild(player);
+        scene->addChild(player);
         heard_.clear();
         return player;
-    }
-
-    static void step(int frames = 1) {
-        for (int frame = 0; frame < frames; ++frame) Director::getInstance().step(1.0f / 60);
     }
 
     void hear(std::string report) {
@@ -48,7 +40,6 @@ protected:
     void onTouchMove(JXAnimNode*, Event*, Node*, const std::string& tag) override { hear("move " + tag); }
     void onTouchUp(JXAnimNode*, Event*, Node*, const std::string& tag) override { hear("up " + tag); }
 
-    const Ptr<Scene> scene_ = make<Scene>();
     std::vector<std::string> heard_;
     /// What the screen does about a report.
     std::function<void(std::string report)> react_;

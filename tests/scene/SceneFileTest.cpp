@@ -44,7 +44,7 @@ protected:
         return player;
     }
 
-    SameScene() { scene_->addChild(player_); }
+    SameScene() { scene->addChild(player_); }
 
     const Ptr<JXAnimNode> player_ = obtain(GetParam());
     Node* dot_ = player_->getNodeByName("dot");

@@ -92,7 +92,7 @@ TEST_F(SceneLayout, NothingMovesUntilAReferenceIsTaken) {
 }
 
 TEST_F(SceneLayout, ASceneFitsItsParentOnEntering) {
-    scene_->setContentSize({300, 200});
+    scene->setContentSize({300, 200});
     const auto player = show({.nodes = {anchored({Attr::PinRight})},
                               .rootFields = {{Attr::ContentSize, kAuthoredParent},
                                              {Attr::AnchorPoint, Vec2(0)},

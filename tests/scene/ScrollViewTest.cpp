@@ -1,7 +1,10 @@
 #include <string>
 
 #include "engine/base/Text.h"
+#include "scene/SampleArt.h"
 #include "scene/widgets/JXAScrollView.h"
+#include "support/Picture.h"
+#include "support/SceneDraft.h"
 #include "support/Stage.h"
 
 namespace quorrix::test {
@@ -288,6 +291,44 @@ TEST_F(ScrollViewTest, TheContentStaysAtTheTopWhenTheViewIsResized) {
     const Node* content = show({200, 600});
     view->setContentSize({200, 300});
     EXPECT_TRUE(isAt(content->convertToWorldSpace({0, 600}), {0, 300}));
+}
+
+TEST_F(ScrollViewTest, TheScrollBarsHandleRunsFromEndToEnd) {
+    installSampleArt();
+    view->setScrollMargin(50, 50, 10);
+    view->setScrollBarBackgroundImage("plain.png", 2, 2, 2, 2);
+    view->setScrollBarHandleImage("tile.png");
+    const auto handleTouches = [&](float y) {
+        step();
+        const Picture picture = Picture::ofScene(1);
+        return isNear(picture.at(190, y), kTileColor) && picture.inkBounds() == Rect(185, 50, 10, 300);
+    };
+    show({200, 400});
+    EXPECT_TRUE(handleTouches(349.5f)) << "with nothing to scroll";
+    show({200, 1000}, {0, 300});
+    EXPECT_TRUE(handleTouches(200));
+    view->setContainerPosition({0, 600});
+    EXPECT_TRUE(handleTouches(50.5f));
+}
+
+TEST_F(ScrollViewTest, AScenesViewScrollsAndClipsItsContent) {
+    installSampleArt();
+    view->removeFromParent();
+    SceneDraft{.nodes = {{enNodeType::Sprite,
+                          "square",
+                          {{Attr::Position, Vec3{50, 150, 0}}, {Attr::SpriteImage, "plain.png"}}}},
+               .rootFields = {{Attr::ContentSize, Size{100, 300}}}}
+        .install("page.jxe");
+    scene->addChild(SceneDraft{.nodes = {{enNodeType::ScrollView,
+                                          "list",
+                                          {{Attr::ContentSize, Size{100, 100}},
+                                           {Attr::Position, Vec3{150, 250, 0}},
+                                           {Attr::ScrollScene, "page.jxe"}}}}}
+                        .load());
+    EXPECT_EQ(Picture::ofScene(1).count(kPlainColor), 0);
+    press({150, 210});
+    drag({150, 260});
+    EXPECT_EQ(Picture::ofScene(1).inkBounds(), Rect(145, 200, 10, 5));
 }
 
 }  // namespace
