@@ -20,18 +20,12 @@ bool startVideo(bool offscreen) {
     // Signals belong to the program that loaded us.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::error("no display: ", SDL_GetError());
-        return false;
-    }
-    // Left to itself, SDL settles for a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        log::error("no display: neither X11 nor Wayland can be reached");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    return true;
+    // Left to itself, SDL would settle for a driver that shows nothing. The player's own choice still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    log::error("no display: ", SDL_GetError());
+    return false;
 }
 
 void askForContext() {
