@@ -1,8 +1,10 @@
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "scene/widgets/JXATableView.h"
+#include "support/SceneDraft.h"
 #include "support/Stage.h"
 
 namespace quorrix::test {
@@ -11,16 +13,21 @@ namespace {
 using namespace JXANIM;
 using Rows = std::set<int>;
 
-/// Rows of 100 points in a view of 200 x 250. A cell's tag is its row.
-class TableViewTest : public Stage, public JXATableViewDataDelegate {
+/// Rows of 100 points in a scene's view of 200 x 250. A cell's tag is its row.
+class TableViewTest : public Stage, public JXAnimNodeDelegate, public JXATableViewDataDelegate {
 protected:
     TableViewTest() {
-        table->setContentSize({200, 250});
+        const SceneDraft page{.nodes = {{enNodeType::ScrollView,
+                                         "scrollview",
+                                         {{Attr::ContentSize, Size{200, 250}}, {Attr::Position, Vec3{100, 125, 0}}}}}};
+        scene->addChild(page.load(this));
         table->setDataDelegate(this);
-        scene->addChild(table);
         table->refresh();
     }
 
+    Node* createSubclassNode(JXAnimNode*, const std::string& name) override {
+        return name == "scrollview" ? table.get() : nullptr;
+    }
     int getTableCellCount(JXATableView*) override { return rowCount; }
     float getTableCellHeight(JXATableView*, int) override {
         ++heightsAsked;
