@@ -20,12 +20,11 @@ public:
 
     /// Takes over those identity fields that the reply has.
     void merge(const Dictionary& reply);
-    void forgetToken();
 
-    OptionalText getDocumentId() const;
-    OptionalText getToken() const;
-    OptionalText getSecret() const;
-    OptionalText getPassport() const;
+    OptionalText getDocumentId() const { return fields_->findString("documentId"); }
+    OptionalText getToken() const { return fields_->findString("token"); }
+    OptionalText getSecret() const { return fields_->findString("secret"); }
+    OptionalText getPassport() const { return fields_->findString("passport"); }
     /// Whether there is a token that is not empty.
     bool isLoggedIn() const;
     /// The first bound social account of this type, or the empty text.

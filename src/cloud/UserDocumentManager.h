@@ -32,8 +32,8 @@ public:
 
 /// Keeps the player's save in a document on the cloud-save server, and is the front of that server's other services.
 ///
-/// An operation that answers an int answers `kStarted` or `kRefused`. Callbacks may be empty, run on the frame thread
-/// in a later frame, and are not called for a request that was refused. The flows live in cloud/flows/.
+/// Requests and flows answer `kStarted` or `kRefused`. Callbacks may be empty and run on the frame thread. A request
+/// that is not sent never calls back; a flow (see flows/) that cannot send its request ends at once as failed.
 class UserDocumentManager : public Ref {
 public:
     using Text = std::string_view;
@@ -169,6 +169,12 @@ private:
     class BindFlow;
     class RestoreFlow;
 
+    int loginAs(const DocumentInfo& sender, Text appId, Text type, Text uuid, Text password, int checker,
+                ResultCallback callback);
+    /// Starts a synchronisation whose login leaves the rejected token out.
+    void logInAgain(ResultCallback callback, const std::string& uuid);
+    /// Asks another document for its counter and its save, by an upload that cannot win.
+    void probe(const Dictionary* identity, const ResultCallback& callback);
     /// Sends with the manager's document; a refusal for want of a token is not passed on.
     int send(Text path, RequestForm form, ResultCallback callback);
     /// Refuses unless the manager's document has a token that is not empty.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cloud/BubbleLevelDelegate.h"
 #include "cloud/levels/BubbleLevelInfo.h"
 #include "engine/base/Values.h"
 #include "engine/jni/JavaGateway.h"
@@ -16,15 +17,6 @@ namespace quorrix {
 inline constexpr int kWorldEpisodes = 1;
 inline constexpr int kSideEpisodes = 2;
 
-class BubbleLevelDelegate {
-public:
-    /// Leaves `gDelegate` if it is there.
-    virtual ~BubbleLevelDelegate();
-
-    virtual void onLevelSyncFinished() = 0;
-};
-
-inline BubbleLevelDelegate* gDelegate = nullptr;
 /// Set, from any thread, when the Java side has loaded its levels.
 inline std::atomic<bool> gLevelSyncDone = false;
 

@@ -37,6 +37,11 @@ std::string Dictionary::getString(std::string_view key, std::string_view fallbac
     return text ? text->value() : std::string(fallback);
 }
 
+std::optional<std::string> Dictionary::findString(std::string_view key) const {
+    const auto* text = get<String>(key);
+    return text ? std::optional(text->value()) : std::nullopt;
+}
+
 void Dictionary::set(std::string_view key, Ptr<Ref> value) {
     if (!value) return remove(key);
     if (const auto place = places_.find(key); place != places_.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,8 @@ public:
     }
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    /// Tells an empty text from none.
+    std::optional<std::string> findString(std::string_view key) const;
 
     /// A key that exists keeps its place. A null value removes the key.
     void set(std::string_view key, Ptr<Ref> value);
