@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
+#include "scene/SampleArt.h"
 #include "scene/core/JXACreator.h"
 #include "scene/core/JXAnimNode.h"
 #include "support/Paths.h"
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quorrix;
     [[maybe_unused]] static const bool prepared = [] {
         test::isolateProcess();
+        test::installSampleArt();
         log::setSink([](log::Priority, std::string_view, std::string_view) {});
         return true;
     }();

@@ -5,6 +5,7 @@
 #include "scene/core/JXAnimNode.h"
 #include "scene/core/animation/JXADataSkin.h"
 #include "scene/core/animation/JXADataVariable.h"
+#include "scene/core/records/NodeKinds.h"
 
 namespace quorrix::JXANIM {
 namespace {
@@ -56,7 +57,8 @@ private:
     }
 
     void copyTree() {
-        target_.root_ = std::make_unique<JXANodeData>(&target_, &target_);
+        const bool isPlayerItself = source_.root_->node() == &source_;
+        target_.root_ = makeNodeData(source_.root_->type(), &target_, isPlayerItself ? &target_ : nullptr);
         source_.root_->copy(&target_, *target_.root_);
         pairRecords(*source_.root_, *target_.root_);
     }
