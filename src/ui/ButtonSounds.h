@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "data/GVSound.h"
 
@@ -11,7 +11,7 @@ namespace quorrix {
 inline void playClick() { GVSound::playEffect("click.mp3"); }
 
 /// The buttons that close a screen or dialog sound different from its others.
-inline void playButtonSound(std::string_view name, std::initializer_list<std::string_view> closingNames) {
+inline void playButtonSound(std::string_view name, const std::vector<std::string_view>& closingNames) {
     const bool closes = std::find(closingNames.begin(), closingNames.end(), name) != closingNames.end();
     GVSound::playEffect(closes ? "shut_down.mp3" : "click.mp3");
 }

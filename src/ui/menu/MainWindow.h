@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/GameType.h"
 #include "scene/core/JXAnimNodeDelegate.h"
@@ -9,6 +11,8 @@
 #include "ui/layer/XBaseWindow.h"
 
 namespace quorrix {
+
+class XCustomDialog;
 
 /// The main menu: gold, daily gift and player level above a scrolling column of game cards.
 class MainWindow : public XBaseWindow, public JXANIM::JXAnimNodeDelegate {
@@ -21,6 +25,8 @@ public:
     static void updateUIIfBuilt();
     /// Up to 3. A level game's stars follow its progress, and the score is not used.
     static int getStarNumber(GameType type, int score);
+    /// Lights as many of a scene's three stars as the player has earned in the game.
+    static void showStars(const JXAnimNode* starRow, GameType type);
 
     bool init() override;
     /// Shows the gold, the gift box and the player level.
@@ -48,12 +54,19 @@ public:
     void onTouchUp(JXAnimNode* player, Event* event, Node* node, const std::string& name) override;
 
 private:
+    /// Says whether it took the tap; a dialog closes on any tap that was not taken.
+    using ButtonHandler = std::function<bool(const std::string& name)>;
+
+    void makeRoomForBanner();
     JXAnimNode* cardAt(Node& holder, int index);
     void openCard(const Node& card);
 
+    void openDialog(XCustomDialog* dialog, std::vector<std::string_view> closingNames, ButtonHandler onButton = {});
     void showSettingsDialog();
     void showContactDialog();
     void showDailySignDialog();
+    void shareForGold(JXAnimNode* signScene);
+    void rateForGold(JXAnimNode* signScene);
     void showUserLevelDialog();
     void showRecordsDialog();
 

@@ -1,0 +1,72 @@
+#include "ui/layer/XBaseWindow.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Director.h"
+#include "ui/layer/XScene.h"
+
+namespace quorrix {
+namespace {
+
+XUIManager* runningPageStack() {
+    auto* scene = dynamic_cast<XScene*>(Director::getInstance().getRunningScene());
+    return scene ? scene->getUIManager() : nullptr;
+}
+
+}  // namespace
+
+bool XBaseWindow::init() {
+    setPosition(0, 0);
+    setContentSize(Director::getInstance().getWinSize());
+    return true;
+}
+
+void XBaseWindow::showWindow() {
+    if (XUIManager* pages = runningPageStack()) pages->pushWindow(this);
+}
+
+void XBaseWindow::closeWindow() {
+    if (XUIManager* pages = runningPageStack()) pages->popWindow(this);
+}
+
+bool XBaseWindow::isTopWindow() const {
+    const XUIManager* pages = runningPageStack();
+    return pages && pages->getTopWindow() == this;
+}
+
+void XBaseWindow::addTouchEvent() {
+    removeListener(pageListener_);
+    pageListener_ = listenToTouches(isSwallowsTouches());
+    setKeyboardEnabled(true);
+}
+
+void XBaseWindow::onEnter() {
+    addTouchEvent();
+    XLayer::onEnter();
+}
+
+void XBaseWindow::onExit() {
+    removeListener(pageListener_);
+    pageListener_.reset();
+    setKeyboardEnabled(false);
+    XLayer::onExit();
+}
+
+void XBaseWindow::onKeyReleased(KeyCode key, Event* event) {
+    // A page that the key closes would otherwise hand the same press to the page it uncovers.
+    if (event && isTopWindow()) event->stopPropagation();
+    XLayer::onKeyReleased(key, event);
+}
+
+void XBaseWindow::onTouchesBegan(const Touches& touches, Event* event) {
+    if (touches.size() == 1) trackedTouchId_ = touches.front()->getId();
+    onTouchBegan(getFirstTouch(touches), event);
+}
+
+Touch* XBaseWindow::getFirstTouch(const Touches& touches) const {
+    const auto found = std::find_if(touches.begin(), touches.end(),
+                                    [this](const Touch* touch) { return touch->getId() == trackedTouchId_; });
+    return found == touches.end() ? nullptr : *found;
+}
+
+}  // namespace quorrix
