@@ -8,6 +8,7 @@ function(quorrix_setting name constant default description)
 endfunction()
 
 quorrix_setting(VERSION_NAME kVersionName "${PROJECT_VERSION}" "Version shown to the player")
+quorrix_setting(SUPPORT_NUMBER kSupportNumber "5550100042" "The contact that the support dialog shows and copies")
 quorrix_setting(CODER_MASK kCoderMask "5d" "Mask of texts in JSON scenes and of the stored nickname: two hex digits")
 quorrix_setting(CODER_KEY kCoderKey "2c28322f2f3425677d293431382e7d3b3c31317d2a35382f387d293538247d3b3429"
                 "Built-in key of the string coder: 34 bytes in the masked form")

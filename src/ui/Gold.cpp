@@ -1,13 +1,11 @@
 #include "ui/Gold.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <utility>
 
 #include "data/GVDataManager.h"
 #include "data/GVSound.h"
 #include "data/GameUtils.h"
+#include "engine/base/Numbers.h"
 #include "engine/events/NotificationCenter.h"
 #include "platform/SNSFunction.h"
 #include "ui/SceneParts.h"
@@ -81,8 +79,7 @@ struct GoldOffer {
 
 void addGold(int amount) {
     GVDataManager* data = GVDataManager::sharedManager();
-    const std::int64_t total = std::int64_t{data->getGoldNum()} + amount;
-    data->setGoldNum(static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX)), true);
+    data->setGoldNum(saturatingAdd(data->getGoldNum(), amount), true);
 }
 
 void payFlyingGold(Node* from, Node* to, int amount, std::function<void()> onPaid) {

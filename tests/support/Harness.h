@@ -92,8 +92,8 @@ public:
     void release(int finger = 0);
     void cancel(int finger = 0);
 
-    /// Answers the oldest rewarded video that is still playing: 0 watched, negative not.
-    void finishVideo(int status);
+    /// Ends the oldest rewarded video that is still playing: 0 watched, negative not.
+    void finishVideo(int status) { java_->finishVideo(status); }
 
     // Looking
 
@@ -109,7 +109,7 @@ public:
     bool shows(std::string_view name) const;
     /// The text of a label.
     std::string text(std::string_view name) const;
-    /// The sheet frame that a sprite shows, such as "adbutton.png".
+    /// Whether a sprite shows that sheet frame, such as "adbutton.png".
     bool showsFrame(std::string_view name, const std::string& frame) const;
     Vec2 centerOf(std::string_view name) const;
     static Vec2 centerOf(const Node* node);
@@ -121,7 +121,7 @@ public:
 
     /// Lets the test ask for content that is missing on purpose.
     void allowMissing(std::string name) { allowedMissing_.insert(std::move(name)); }
-    /// Everything logged so far; only warnings and errors are printed.
+    /// Everything logged so far but debug lines; only warnings and errors are printed.
     const std::string& log() const { return log_; }
 
 private:
@@ -136,7 +136,6 @@ private:
     std::unique_ptr<ScriptedHelper> java_;
     double now_;
     std::map<int, Vec2> fingers_;
-    std::size_t videosAnswered_ = 0;
     std::set<std::string, std::less<>> allowedMissing_;
     std::string log_;
     log::Sink previousSink_;

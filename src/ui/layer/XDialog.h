@@ -44,6 +44,9 @@ public:
     /// In the scene, and not on its way out.
     bool isOpen() const { return isRunning() && !closing_; }
 
+    /// Whether the content is on its way in or out.
+    bool isSliding() const { return container_->getNumberOfRunningActions() > 0; }
+
     Node* getUINode() const { return uiNode_; }
     void setMaskOpacity(int opacity);
 

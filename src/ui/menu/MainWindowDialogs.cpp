@@ -4,7 +4,6 @@
 #include "data/GameUtils.h"
 #include "data/UserDataManager.h"
 #include "engine/app/MessageBox.h"
-#include "engine/base/Text.h"
 #include "platform/SNSFunction.h"
 #include "scene/core/animation/JXADataAnimation.h"
 #include "ui/ButtonSounds.h"
@@ -40,7 +39,7 @@ void copySupportNumber() {
 
 void saveToPhotos(Node* node) {
     GameUtils::saveCaptureImage(node, "qrcode.png",
-                                [](RenderTexture*, const std::string& path) { SNSFunction_saveImgToPhoto(path.c_str()); });
+                                [](RenderTexture*, const std::string& path) { SNSFunction_saveImgToPhoto(path); });
 }
 
 void showGiftIcon(const JXAnimNode* signScene) {
@@ -113,8 +112,8 @@ void MainWindow::updateSettingUI(JXAnimNode* scene) {
     if (Node* dial = findPart(scene, "rotate_switch")) {
         dial->setRotation(static_cast<float>(UserDataManager::getInstance()->getMusicIndex()) * kDegreesPerTrack);
     }
-    setLabel(scene, "music_1", concat(GameUtils::localizedString("txt_version"), SNSFunction_getVersionInfo()));
-    setLabel(scene, "music_2", concat(GameUtils::localizedString("txt_uid"), SNSFunction_getCurrentUID()));
+    setLabel(scene, "music_1", GameUtils::localizedString("txt_version") + SNSFunction_getVersionInfo().value_or(""));
+    setLabel(scene, "music_2", GameUtils::localizedString("txt_uid") + SNSFunction_getCurrentUID().value_or(""));
 }
 
 void MainWindow::playSwitcherAnim(JXAnimNode* switcher, const std::string& animation) {

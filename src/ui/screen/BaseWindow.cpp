@@ -9,10 +9,10 @@
 #include "engine/base/Text.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/NotificationCenter.h"
+#include "platform/GameConfig.h"
 #include "platform/SNSFunction.h"
 #include "scene/core/JXACreator.h"
 #include "ui/ButtonSounds.h"
-#include "ui/CloudReply.h"
 #include "ui/layer/XCustomDialog.h"
 #include "ui/menu/MainWindow.h"
 
@@ -43,7 +43,7 @@ void prepareLevelButton(const JXAnimNode* pauseScene, GameType type) {
 BaseWindow::BaseWindow(GameType type, std::string name) : gameType_(type), gameName_(std::move(name)) {}
 
 void BaseWindow::onEnter() {
-    NotificationCenter::getInstance().addObserver(this, "IAP_BUY_COMPL", [this](Ref* notice) { onBuyIapCompl(notice); });
+    NotificationCenter::getInstance().addObserver(this, kGoldBoughtNotification, [this](Ref* notice) { onBuyIapCompl(notice); });
     umengEventBegin();
     XBaseWindow::onEnter();
     runAction(actions::sequence({actions::delay(kGuideDelay), actions::call([this] { showGuideDialog(); })}));
@@ -112,7 +112,7 @@ void BaseWindow::hideBannerOrNot(int level) {
 void BaseWindow::querySepcData() {
     UserDocumentManager::getInstance()->queryReputationSpecData(
         gameName_, [name = gameName_](int status, Dictionary* reply) {
-            if (reply && isSuccessfulReply(status, reply)) {
+            if (reply && succeeded(status, reply)) {
                 UserDataManager::getInstance()->setScoreSpec(name, reply->get<Array>("list"));
             }
         });
@@ -143,7 +143,7 @@ void BaseWindow::umengEventEnd() {
 }
 
 void BaseWindow::sendEvent(const char* event, int number) const {
-    SNSFunction_umEventWithAttributes(event, fill(R"({ "game_type" : "%s" })", gameName_).c_str(), number);
+    SNSFunction_umEventWithAttributes(event, fill(R"({ "game_type" : "%s" })", gameName_), number);
 }
 
 }  // namespace quorrix

@@ -89,7 +89,7 @@ void BaseWindow::showFailedDialog(GameOverCallback callback) {
 
 void BaseWindow::openGameOverDialog(Node* parent, int percent, GameOverHandlers handlers) {
     UserDataManager* progress = UserDataManager::getInstance();
-    progress->setUserExp(saturate<int>(double(progress->getUserExp()) + GameUtils::getExp(gameType_, score_)));
+    progress->setUserExp(saturatingAdd(progress->getUserExp(), GameUtils::getExp(gameType_, score_)));
 
     XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_game_failed.jxe"));
     updateFailDialogUI(dialog->getScene(), percent);

@@ -1,10 +1,8 @@
 #include "ui/screen/RelifeDlg.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "data/GameUtils.h"
 #include "data/UserDataManager.h"
+#include "engine/base/Numbers.h"
 #include "engine/events/NotificationCenter.h"
 #include "ui/ButtonSounds.h"
 #include "ui/SceneParts.h"
@@ -21,7 +19,7 @@ constexpr std::string_view kPurchaseCompleted = "NOTIFY_BUY_IAP_COMPLETED";
 RelifeDlg* RelifeDlg::getInstance() { return registeredOrNew<RelifeDlg>("RelifeDlg"); }
 
 int RelifeDlg::price() {
-    return kPriceStep * std::min(UserDataManager::getInstance()->getRelifeToday(), INT_MAX / kPriceStep);
+    return saturatingMul(kPriceStep, UserDataManager::getInstance()->getRelifeToday());
 }
 
 bool RelifeDlg::init() { return init(nullptr, "dlg_relife.jxe", false, 0); }

@@ -1,0 +1,15 @@
+#include "app/GameScene.h"
+
+#include "ui/menu/MainWindow.h"
+
+namespace quorrix {
+
+GameScene* GameScene::create() { return autorelease(make<GameScene>()); }
+
+void GameScene::onEnter() {
+    XScene::onEnter();
+    MainWindow* menu = MainWindow::getInstance();
+    if (menu && !menu->getParent()) getUIManager()->pushWindow(menu);
+}
+
+}  // namespace quorrix
