@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "platform/SNSFunction.h"
 #include "scene/core/JXACreator.h"
+#include "scene/core/JXANodeData.h"
 #include "scene/widgets/JXAScrollView.h"
 #include "ui/ButtonSounds.h"
 #include "ui/LevelBadge.h"
@@ -90,7 +91,7 @@ void showRecord(const JXAnimNode& card, const GameListEntry& game) {
 MainWindow* MainWindow::getInstance() {
     if (MainWindow* menu = registeredMenu()) return menu;
     auto* menu = registeredOrNew<MainWindow>(kRegisteredName);
-    DialogManager::getInstance()->setNode(kRegisteredName, menu);
+    if (menu) DialogManager::getInstance()->setNode(kRegisteredName, menu);
     return menu;
 }
 
@@ -118,7 +119,10 @@ bool MainWindow::init() {
     if (!XBaseWindow::init()) return false;
     SpriteSheets::instance().load("ui_1.plist");
     scene_ = loadScene("ui_game_main.jxe", this);
+    if (!scene_) return false;
     addChild(scene_);
+    // The column is measured below, before entering would fit the scene to the window.
+    scene_->rootNodeData()->updateEngineNodeLayout();
     if (SNSFunction_hasBanner()) makeRoomForBanner();
     if (JXAnimNode* coins = findNestedScene(scene_, "anim_coins")) coins->setDelegate(this);
     updateContentNode(true);
