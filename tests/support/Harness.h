@@ -43,7 +43,9 @@ class Harness {
 public:
     static constexpr float kStep = 1.0f / 60;
     /// For a test of the launch itself: stops on the loading scene, before any save is handed over.
-    struct BeforeHandOver {};
+    struct BeforeHandOver {
+        explicit BeforeHandOver() = default;
+    };
 
     /// Launches, hands the save over and runs until the menu shows. The clock starts at noon on 15 June 2026.
     explicit Harness(const Save& save = {}, Device device = {});
