@@ -39,9 +39,25 @@ constexpr int kAbsent = -1;
 constexpr std::array kDownloadFolders{"fill_pixel_1", "jigsaw_puzzle_1", "box_puzzle_3", "V131", "V131/<res>"};
 
 constexpr std::array searchPathPatterns{
-    "fonts/localized/<lang>/<res>", "png/<res>", "fonts/ttf", "fonts/ttf/<lang>", "jxe", "ccb", "ani", "png", "soundFX",
-    "data", "data/<lang>", "data/fill_pixels", "spine", "spine/<res>", "particle", "shader", "localized/<lang>/<res>",
-    "loading/<lang>/<res>", "universe/<res>",
+    "fonts/localized/<lang>/<res>",
+    "png/<res>",
+    "fonts/ttf",
+    "fonts/ttf/<lang>",
+    "jxe",
+    "ccb",
+    "ani",
+    "png",
+    "soundFX",
+    "data",
+    "data/<lang>",
+    "data/fill_pixels",
+    "spine",
+    "spine/<res>",
+    "particle",
+    "shader",
+    "localized/<lang>/<res>",
+    "loading/<lang>/<res>",
+    "universe/<res>",
 };
 
 /// The smallest size of the screen's shape that holds the smallest design.

@@ -68,14 +68,14 @@ void LoadingScene::update(float dt) {
     if (!GVDataManager::sharedManager()->isSaveLoaded() || step_ >= loadingSteps.size()) return;
 
     switch (const LoadingStep& step = loadingSteps[step_]; step.task) {
-        case Task::Initialise: showLoadingUIAndInitApplication(); break;
-        case Task::LoadSheet: SpriteSheets::instance().load(step.sheet); break;
-        case Task::LoadWindows: MainWindow::getInstance(); break;
-        case Task::Delay:
-            secondsShown_ += dt;
-            if (secondsShown_ <= kDelaySeconds) return;
-            Director::getInstance().replaceScene(GameScene::create());
-            break;
+    case Task::Initialise: showLoadingUIAndInitApplication(); break;
+    case Task::LoadSheet: SpriteSheets::instance().load(step.sheet); break;
+    case Task::LoadWindows: MainWindow::getInstance(); break;
+    case Task::Delay:
+        secondsShown_ += dt;
+        if (secondsShown_ <= kDelaySeconds) return;
+        Director::getInstance().replaceScene(GameScene::create());
+        break;
     }
     ++step_;
 }

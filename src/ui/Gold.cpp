@@ -96,8 +96,7 @@ void payFlyingGold(Node* from, Node* to, int amount, std::function<void()> onPai
 
 void landAllFlyingGold() { NotificationCenter::getInstance().post(kLandNow); }
 
-JXAnimNode* GameUtils::showGoldFlying(Node* from, Node* to, std::function<void(JXAnimNode*)> onDone,
-                                      float startFrame) {
+JXAnimNode* GameUtils::showGoldFlying(Node* from, Node* to, std::function<void(JXAnimNode*)> onDone, float startFrame) {
     GVSound::playEffect("collect_gold.mp3");
     JXAnimNode* effect = from && from->isRunning() ? loadScene("ctrl_gold_fly.jxe") : nullptr;
     if (!effect) {
@@ -123,7 +122,7 @@ void GameUtils::showGoldDialog(Node* parent, JXAnimNode* target, std::function<v
     setPartVisible(dialog->getScene(), "lab_no_video", !videoReady);
 
     const auto onButton = [videoReady, offer = GoldOffer{dialog, target, std::move(onGold)}](int,
-                                                                                           const std::string& name) {
+                                                                                             const std::string& name) {
         if (name != "btn_advertise") return true;
         if (videoReady) offer.playVideo();
         return false;

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <iostream>
 
+#include "data/GVSound.h"
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Director.h"
-#include "data/GVSound.h"
 #include "platform/AppState.h"
 #include "scene/core/JXACreator.h"
 #include "ui/layer/DialogManager.h"
@@ -33,9 +33,8 @@ Harness::Harness(const Save& save, Device device) : Harness(BeforeHandOver{}, st
 
 Harness::Harness(BeforeHandOver, Device device)
     : device_(std::move(device)), java_(std::make_unique<ScriptedHelper>()), now_(kStartTime) {
-    previousSink_ = log::setSink([this](log::Priority priority, std::string_view, std::string_view line) {
-        onLogLine(priority, line);
-    });
+    previousSink_ = log::setSink(
+        [this](log::Priority priority, std::string_view, std::string_view line) { onLogLine(priority, line); });
     Clock::replace([this] { return now_; });
     java_->languageCode = device_.language;
     java_->languagePath = device_.language;

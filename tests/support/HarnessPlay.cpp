@@ -39,7 +39,8 @@ std::vector<XDialog*> dialogsInView(Node* page) {
 
 XDialog* openDialogOver(Node* page) {
     const auto dialogs = dialogsInView(page);
-    const auto open = std::find_if(dialogs.rbegin(), dialogs.rend(), [](const XDialog* dialog) { return dialog->isOpen(); });
+    const auto open =
+        std::find_if(dialogs.rbegin(), dialogs.rend(), [](const XDialog* dialog) { return dialog->isOpen(); });
     return open == dialogs.rend() ? nullptr : *open;
 }
 
@@ -67,12 +68,14 @@ void Harness::settle() {
 
 void Harness::open(GameType type) {
     settle();
-    const auto game = std::find_if(gameList.begin(), gameList.end(), [type](const auto& entry) { return entry.type == type; });
+    const auto game =
+        std::find_if(gameList.begin(), gameList.end(), [type](const auto& entry) { return entry.type == type; });
     auto* column = dynamic_cast<JXANIM::JXAScrollView*>(page<MainWindow>() ? find("scrollview") : nullptr);
     ASSERT_TRUE(column && game != gameList.end()) << "there is no card for game " << toText(type) << " on this page";
 
     const int tag = static_cast<int>(game - gameList.begin()) + 1;
-    const Node* card = findPart(dynamic_cast<JXAnimNode*>(column->getContentNode()->getChildByTag(tag)), "btn_game_item");
+    const Node* card =
+        findPart(dynamic_cast<JXAnimNode*>(column->getContentNode()->getChildByTag(tag)), "btn_game_item");
     const float furthest = column->getContentNode()->getContentSize().height - column->getContentSize().height;
     const float centred = column->getContainer()->getPositionY() + centerOf(column).y - centerOf(card).y;
     column->setContainerPosition({0, std::clamp(centred, 0.f, std::max(furthest, 0.f))});
@@ -121,9 +124,13 @@ void Harness::drag(Vec2 from, Vec2 to, int frames) {
 
 void Harness::drag(std::string_view name, Vec2 to, int frames) { drag(centerOf(name), to, frames); }
 
-void Harness::press(Vec2 point, int finger) { input().dispatchTouch(TouchPhase::Began, fingers_[finger] = point, finger); }
+void Harness::press(Vec2 point, int finger) {
+    input().dispatchTouch(TouchPhase::Began, fingers_[finger] = point, finger);
+}
 
-void Harness::move(Vec2 point, int finger) { input().dispatchTouch(TouchPhase::Moved, fingers_[finger] = point, finger); }
+void Harness::move(Vec2 point, int finger) {
+    input().dispatchTouch(TouchPhase::Moved, fingers_[finger] = point, finger);
+}
 
 void Harness::release(int finger) { input().dispatchTouch(TouchPhase::Ended, fingers_[finger], finger); }
 
@@ -139,7 +146,8 @@ std::string Harness::dialog() const {
 
 Node* Harness::find(std::string_view name) const {
     Node* page = topPage();
-    for (Node* root : {static_cast<Node*>(openDialogOver(page)), page ? page : Director::getInstance().getRunningScene()}) {
+    for (Node* root :
+         {static_cast<Node*>(openDialogOver(page)), page ? page : Director::getInstance().getRunningScene()}) {
         Node* found = nullptr;
         if (root) search(*root, name, found);
         if (found) return found;

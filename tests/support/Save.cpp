@@ -23,7 +23,9 @@ Save& Save::gold(int amount) {
     return *this;
 }
 
-Save& Save::game(GameType type, std::string savedText) { return progress(concat("scenedata_", type), std::move(savedText)); }
+Save& Save::game(GameType type, std::string savedText) {
+    return progress(concat("scenedata_", type), std::move(savedText));
+}
 Save& Save::best(GameType type, int score) { return progress(concat("bestscore_", type), score); }
 Save& Save::level(GameType type, int index) { return progress(concat("game_level_index_", type), index); }
 Save& Save::guideUnseen(GameType type) { return progress(concat("game_guide_flag_", type), 0); }

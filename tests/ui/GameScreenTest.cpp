@@ -82,7 +82,11 @@ TEST(PauseDialog, EveryWayOutReachesTheGameOnce) {
     const struct {
         const char* button;
         const char* heard;
-    } ways[] = {{"back", "back"}, {nullptr, "back"}, {"restart", "restart"}, {"sprite_1", "btn_select_level"}, {"exit", "exit"}};
+    } ways[] = {{"back", "back"},
+                {nullptr, "back"},
+                {"restart", "restart"},
+                {"sprite_1", "btn_select_level"},
+                {"exit", "exit"}};
 
     Harness game;
     for (const auto& [button, heard] : ways) {

@@ -45,7 +45,8 @@ TEST(GoldDialog, CanStartTheVideoByItself) {
     Harness game({}, {.videoReady = true});
     int calls = 0;
     auto* scene = dynamic_cast<JXAnimNode*>(game.page()->getChildren().front().get());
-    GameUtils::showGoldDialog(game.page(), scene, [&] { ++calls; }, true);
+    GameUtils::showGoldDialog(
+        game.page(), scene, [&] { ++calls; }, true);
     game.finishVideo(0);
     game.wait(2);
     EXPECT_EQ(calls, 1);

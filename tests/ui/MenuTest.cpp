@@ -17,7 +17,9 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-JXANIM::JXAScrollView& column(const Harness& game) { return dynamic_cast<JXANIM::JXAScrollView&>(*game.find("scrollview")); }
+JXANIM::JXAScrollView& column(const Harness& game) {
+    return dynamic_cast<JXANIM::JXAScrollView&>(*game.find("scrollview"));
+}
 
 const JXAnimNode* card(const Harness& game, int index) {
     return dynamic_cast<JXAnimNode*>(column(game).getContentNode()->getChildByTag(index + 1));
@@ -36,8 +38,8 @@ TEST(Menu, ListsTheEightGamesDownTheMiddle) {
         titles.push_back(findPart<Label>(card(game, index), "lab_title")->getString());
         EXPECT_EQ(card(game, index)->getPosition(), Vec2(250, 1382 - 174 * index));
     }
-    EXPECT_THAT(titles, ElementsAre("Hex Blocks", "Square Blocks", "Hex Merge", "Tangram", "Box Puzzle", "Falling Blocks",
-                                    "Number Merge", "Star Pop"));
+    EXPECT_THAT(titles, ElementsAre("Hex Blocks", "Square Blocks", "Hex Merge", "Tangram", "Box Puzzle",
+                                    "Falling Blocks", "Number Merge", "Star Pop"));
 }
 
 TEST(Menu, DraggingACardScrollsAndOpensNothing) {

@@ -13,7 +13,8 @@ void JXAnimNodeContainer::setAnimNode(JXAnimNode* player) {
     player_ = player;
     if (!player) return;
     fileName_ = player->fileName();
-    addChild(player);
+    // Behind the container's own children, which were added before the scene was loaded.
+    addChild(player, -1);
     updatePosition();
 }
 

@@ -72,10 +72,12 @@ void DailyGift::presentBox(const std::string& box) {
     const Node* stage = findPart(scene(), "move_to");
     if (!boxScene || !stage) return;
     boxScene->setPlayAnimationWhenTouched(false);
-    findPart(scene(), box)->runAction(actions::sequence({
-        actions::spawn({JXAnimNodeAction::create(scene(), "openbox"), actions::moveTo(kMoveSeconds, stage->getPosition())}),
-        JXAnimNodeAction::create(boxScene, "openbox"),
-    }));
+    findPart(scene(), box)
+        ->runAction(actions::sequence({
+            actions::spawn(
+                {JXAnimNodeAction::create(scene(), "openbox"), actions::moveTo(kMoveSeconds, stage->getPosition())}),
+            JXAnimNodeAction::create(boxScene, "openbox"),
+        }));
 }
 
 void DailyGift::pay() {

@@ -34,7 +34,9 @@ constexpr float kShakeStagger = 0.3f;
 constexpr int kMostStars = 3;
 constexpr std::uint8_t kLockedTitleOpacity = 128;
 
-MainWindow* registeredMenu() { return dynamic_cast<MainWindow*>(DialogManager::getInstance()->getNode(kRegisteredName)); }
+MainWindow* registeredMenu() {
+    return dynamic_cast<MainWindow*>(DialogManager::getInstance()->getNode(kRegisteredName));
+}
 
 int countLevels(const char* file) {
     const Dictionary* document = GameUtils::readDictionaryFromCache(file, false);
@@ -61,7 +63,8 @@ void showIdentity(const JXAnimNode& card, const GameListEntry& game) {
 
     auto* title = findPart<Label>(&card, "lab_title");
     if (!title) return;
-    if (const auto* text = JXANIM::JXACreator::getInstance()->readLocalizedStringWithFile("localized.txt", game.titleKey)) {
+    if (const auto* text =
+            JXANIM::JXACreator::getInstance()->readLocalizedStringWithFile("localized.txt", game.titleKey)) {
         title->setString(*text);
     }
     title->setColor(game.locked ? kBlack : kWhite);
@@ -102,7 +105,8 @@ void MainWindow::updateUIIfBuilt() {
 int MainWindow::getStarNumber(GameType type, int score) {
     if (levelFileOf(type)) return starsByProgress(type);
 
-    const auto game = std::find_if(gameList.begin(), gameList.end(), [type](const auto& entry) { return entry.type == type; });
+    const auto game =
+        std::find_if(gameList.begin(), gameList.end(), [type](const auto& entry) { return entry.type == type; });
     if (game == gameList.end()) return kNoStars;
     for (int stars = kMostStars; stars > 0; --stars) {
         if (score > game->starScores[stars - 1]) return stars;

@@ -147,7 +147,8 @@ void MainWindow::showContactDialog() {
 // Daily rewards
 
 void MainWindow::showDailySignDialog() {
-    XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_daily_sign.jxe"));
+    XCustomDialog* dialog =
+        XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_daily_sign.jxe"));
     JXAnimNode* scene = dialog->getScene();
     showGiftIcon(scene);
     showShareIcon(scene);
@@ -204,14 +205,16 @@ void MainWindow::showRewardDialog(std::function<void(bool)> done) {
 // Level and records
 
 void MainWindow::showUserLevelDialog() {
-    XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_user_level.jxe"));
+    XCustomDialog* dialog =
+        XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_user_level.jxe"));
     showUserLevel(dialog->getScene(), kLevelBar);
     openDialog(dialog, {"exit"});
 }
 
 void MainWindow::showRecordsDialog() {
     XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile("dlg_records.jxe");
-    for (const GameListEntry& game : gameList) showStars(findNestedScene(dialog->getScene(), game.recordsNode), game.type);
+    for (const GameListEntry& game : gameList)
+        showStars(findNestedScene(dialog->getScene(), game.recordsNode), game.type);
     openDialog(dialog, {"exit"});
 }
 

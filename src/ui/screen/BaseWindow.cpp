@@ -43,7 +43,8 @@ void prepareLevelButton(const JXAnimNode* pauseScene, GameType type) {
 BaseWindow::BaseWindow(GameType type, std::string name) : gameType_(type), gameName_(std::move(name)) {}
 
 void BaseWindow::onEnter() {
-    NotificationCenter::getInstance().addObserver(this, kGoldBoughtNotification, [this](Ref* notice) { onBuyIapCompl(notice); });
+    NotificationCenter::getInstance().addObserver(this, kGoldBoughtNotification,
+                                                  [this](Ref* notice) { onBuyIapCompl(notice); });
     umengEventBegin();
     XBaseWindow::onEnter();
     runAction(actions::sequence({actions::delay(kGuideDelay), actions::call([this] { showGuideDialog(); })}));
@@ -139,7 +140,8 @@ void BaseWindow::umengEventBegin() {
 }
 
 void BaseWindow::umengEventEnd() {
-    sendEvent("id_event_end_game", static_cast<int>((GameUtils::millisecondNow() - beginTime_) / kMillisecondsPerSecond));
+    sendEvent("id_event_end_game",
+              static_cast<int>((GameUtils::millisecondNow() - beginTime_) / kMillisecondsPerSecond));
 }
 
 void BaseWindow::sendEvent(const char* event, int number) const {

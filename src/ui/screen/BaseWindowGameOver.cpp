@@ -91,7 +91,8 @@ void BaseWindow::openGameOverDialog(Node* parent, int percent, GameOverHandlers 
     UserDataManager* progress = UserDataManager::getInstance();
     progress->setUserExp(saturatingAdd(progress->getUserExp(), GameUtils::getExp(gameType_, score_)));
 
-    XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_game_failed.jxe"));
+    XCustomDialog* dialog =
+        XCustomDialog::createWithJXAnimationFile(GameUtils::addLanguagePrefix("dlg_game_failed.jxe"));
     updateFailDialogUI(dialog->getScene(), percent);
     const auto bonus =
         make<VideoBonus>(dialog->getScene(), firstSceneOf(*this), GameUtils::getGoldByScore(score_, gameType_));

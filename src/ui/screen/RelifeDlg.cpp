@@ -18,9 +18,7 @@ constexpr std::string_view kPurchaseCompleted = "NOTIFY_BUY_IAP_COMPLETED";
 
 RelifeDlg* RelifeDlg::getInstance() { return registeredOrNew<RelifeDlg>("RelifeDlg"); }
 
-int RelifeDlg::price() {
-    return saturatingMul(kPriceStep, UserDataManager::getInstance()->getRelifeToday());
-}
+int RelifeDlg::price() { return saturatingMul(kPriceStep, UserDataManager::getInstance()->getRelifeToday()); }
 
 bool RelifeDlg::init() { return init(nullptr, "dlg_relife.jxe", false, 0); }
 
@@ -36,7 +34,8 @@ void RelifeDlg::onTouchUp(JXAnimNode* player, Event* event, Node* node, const st
 }
 
 void RelifeDlg::onEnter() {
-    NotificationCenter::getInstance().addObserver(this, kPurchaseCompleted, [this](Ref* notice) { onBuyIapComp(notice); });
+    NotificationCenter::getInstance().addObserver(this, kPurchaseCompleted,
+                                                  [this](Ref* notice) { onBuyIapComp(notice); });
     XCustomDialog::onEnter();
     updateUI();
 }
