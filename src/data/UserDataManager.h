@@ -156,8 +156,9 @@ private:
     UserDataManager() = default;
 
     Fields progress();
-    template <class Value>
-    void storeAndSave(const std::string& key, const Value& value);
+    void storeAndSave(const std::string& key, Ptr<Ref> value);
+    void storeAndSave(const std::string& key, int number);
+    void storeAndSave(const std::string& key, const std::string& text);
 
     bool autoSave_ = true;
     bool debugTask_ = false;

@@ -66,6 +66,7 @@ TEST(Values, NumbersSaturate) {
 
 TEST(Text, FillIsSafeWithAnyPattern) {
     EXPECT_EQ(fill("%s beat %d %% of us", "Ana", 92), "Ana beat 92 % of us");
+    EXPECT_EQ(fill("%02d:%02d %03d", 7, 123, -4), "07:123 -04");
     EXPECT_EQ(fill("%n %d %s 5%", "%s"), "%n %s %s 5%");
 }
 

@@ -2,6 +2,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -38,6 +39,15 @@ size_t placeholderLength(std::string_view text) {
     return kind != text.npos && std::string_view("sdiuf@").find(text[kind]) != text.npos ? kind + 1 : 0;
 }
 
+/// Fills `argument` up with zeros, after any sign, to the width that a placeholder like "%02d" asks for.
+std::string zeroPadded(std::string argument, std::string_view placeholder) {
+    constexpr int kMaxWidth = 20;
+    const int width = placeholder[1] == '0' ? std::min(leadingInt(placeholder.substr(1)), kMaxWidth) : 0;
+    const int missing = width - int(argument.size());
+    if (missing > 0) argument.insert(argument.starts_with('-') ? 1 : 0, missing, '0');
+    return argument;
+}
+
 bool isSurrogate(char32_t unit) { return unit >= 0xd800 && unit <= 0xdfff; }
 
 }  // namespace
@@ -51,7 +61,7 @@ std::string fillTexts(std::string_view pattern, std::initializer_list<std::strin
     while (!pattern.empty()) {
         size_t taken = next == arguments.end() ? 0 : placeholderLength(pattern);
         if (taken > 0) {
-            text += *next++;
+            text += zeroPadded(*next++, pattern.substr(0, taken));
         } else {
             text += pattern.front();
             taken = pattern.starts_with("%%") ? 2 : 1;

@@ -24,6 +24,7 @@ std::string concat(const Parts&... parts) {
 
 /// Puts the arguments in place of the pattern's "%s", "%d" and their like, in order, and "%" in place of "%%".
 /// Unlike printf it is safe with any pattern: a placeholder without an argument stays as it is.
+/// Of the flags it honours only padding with zeros, as in "%02d".
 std::string fillTexts(std::string_view pattern, std::initializer_list<std::string> arguments);
 
 template <class... Arguments>

@@ -74,7 +74,7 @@ public:
     void setIsAddFriendNameAndIcon(bool add) { addNameAndIcon_ = add; }
 
     /// The server's replies about friends on the map and on each level, kept in memory.
-    Dictionary* getFrdDic();
+    Dictionary* getFrdDic() { return friendDictionary_; }
     Dictionary* getFrdMapDic();
     void setFrdMapDic(Dictionary* map);
     void insertFrdMapDic(Dictionary* entry);
@@ -83,8 +83,12 @@ public:
     void setFrdLevelDic(Dictionary* reply);
 
 private:
+    std::optional<ResolvedId> friendAt(int index);
+    bool isPlayer(const ResolvedId& ids);
+    Ptr<Sprite> pictureOf(const ResolvedId& ids);
+
     ScoreBoards boards_;
-    Ptr<Dictionary> friendDictionary_;
+    Ptr<Dictionary> friendDictionary_ = make<Dictionary>();
     bool addNameAndIcon_ = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,14 @@ protected:
 
     /// Whether a friend by save id has this number.
     bool hasFriendNumbered(int saveId);
+    int lastHeartDate(const ResolvedId& ids);
 
 private:
     Fields findFriend(const std::string& saveId);
     int setFriendDate(const std::string& saveId, const char* field, int date);
     std::vector<Ptr<Dictionary>>& allFriends();
+    /// Nothing for an entry of an unknown type.
+    std::optional<ResolvedId> idsOf(const Dictionary& entry) const;
     Ptr<Array> selectFriends(const std::function<bool(const ResolvedId&)>& accepts);
 
     CountedList<Ptr<Dictionary>> friends_;

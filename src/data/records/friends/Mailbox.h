@@ -48,9 +48,20 @@ protected:
     Mailbox();
 
 private:
-    bool applyMessage(const Fields& message);
+    /// The fields that a short text lacks are empty.
+    struct Message {
+        std::string sender;
+        std::string type;
+        std::string date;
+        std::string payload;
+        std::string name;
+    };
 
-    std::vector<Ptr<Dictionary>> messages_;
+    static Message parseMessage(const std::string& text);
+    /// False for a type that is left in the mailbox.
+    bool applyMessage(const Message& message);
+
+    std::vector<Message> messages_;
     CountedList<messageGMStruct> gifts_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,7 +117,7 @@ protected:
 private:
     void loadGroups(int type);
 
-    std::map<long long, std::unique_ptr<BubbleLevelInfo>> levelGroups_;
+    std::map<std::int64_t, std::unique_ptr<BubbleLevelInfo>> levelGroups_;
     std::map<const BubbleSubLevelInfo*, Ptr<Dictionary>> subLevelData_;
     LevelSelection selection_;
     int totalStarsCache_ = 0;

@@ -48,6 +48,10 @@ public:
 protected:
     /// "2-5" for level 5 of world 2, and "2-5Q" for its quest level 5.
     static std::string levelKey(int world, int level, bool isQuest);
+    /// The first star count as it is stored, in range or not.
+    int storedStars(int world, int level, bool quest);
+
+private:
     SaveView levelRecord(int world = kSelected, int level = kSelected, int quest = kSelected);
 };
 

@@ -29,6 +29,10 @@ public:
     bool getIsFirstStake();
     void setIsFirstStake(bool first);
 
+protected:
+    /// How many of the first `levels` levels were completed at least `times` times.
+    int countLevelsCompleted(int levels, int times);
+
 private:
     int justLostLevel_ = -1;
 };

@@ -59,7 +59,6 @@ public:
 
 private:
     void grant(int type, int amount);
-    void feedPet(int pet, int amount);
 
     int energy_ = 0;
 };

@@ -21,7 +21,7 @@ public:
     int getLastTimeGameDate();
     void setLastTimeGameDate(int date);
     /// Reports to the analytics service where a losing player left.
-    static void logGameBehavior();
+    void logGameBehavior() const;
 
     /// No screen registers a level in play, so there is none to ask.
     static Node* getUI(kGameUI /*kind*/) { return nullptr; }
@@ -71,6 +71,7 @@ private:
     Vec2 mapQuickButtonPos_{0, 0};
     float limitTime_ = 0;
     kBuyType buyType_{};
+    int exitBehavior_ = 1;
     int showPopup_ = -2;
     int justWorld_ = -1;
     int justLevel_ = -1;
