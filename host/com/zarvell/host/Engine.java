@@ -21,6 +21,10 @@ public final class Engine {
         return Path.of(home, ".local", "share", "quorrix");
     }
 
+    public static Path contentFolder() {
+        return programFolder().resolve("content");
+    }
+
     /** Loads the library that lies beside this program, which creates the application object. */
     public static void loadLibrary() {
         System.load(programFolder().resolve(System.mapLibraryName("quorrix")).toString());
@@ -28,7 +32,7 @@ public final class Engine {
 
     /** Opens the window and launches the application. A failure has been logged. */
     public static boolean launch() {
-        return launch(programFolder().resolve("content").toString(), dataFolder().toString());
+        return launch(contentFolder().toString(), dataFolder().toString());
     }
 
     /** Runs what was posted and then one frame; false once it is time to {@link #finish}. */

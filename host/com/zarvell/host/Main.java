@@ -1,5 +1,8 @@
 package com.zarvell.host;
 
+import com.zarvell.apphelper.SNSGameHelper;
+import com.zarvell.storage.PlayerFiles;
+import java.io.IOException;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 
@@ -28,9 +31,21 @@ public final class Main {
             System.err.println("Quorrix error: cannot load the game: " + e.getMessage());
             return false;
         }
+        try (PlayerFiles files = SNSGameHelper.openPlayerFiles()) {
+            return run(new SNSGameHelper(files));
+        } catch (IOException e) {
+            System.err.println("Quorrix error: " + e.getMessage());
+            return false;
+        }
+    }
+
+    private static boolean run(SNSGameHelper helper) {
+        SNSGameHelper.setHelper(helper);
         if (!Engine.launch()) return false;
+        helper.start();
         while (Engine.runFrame()) {}
         Engine.finish();
+        helper.stop();
         return true;
     }
 

@@ -1,0 +1,66 @@
+package com.zarvell.apphelper;
+
+import com.zarvell.host.Engine;
+
+/** What the Java side itself says to the player, in English, Portuguese and Chinese. */
+enum Message {
+    OK("OK", "OK", "确定"),
+    QUIT("Quit", "Sair", "退出"),
+    STAY("Keep playing", "Continuar", "继续玩"),
+    QUIT_TITLE("Quit Quorrix?", "Sair do Quorrix?", "退出 Quorrix？"),
+    QUIT_TEXT("Your progress is saved.", "Seu progresso está salvo.", "你的进度已保存。"),
+    QUIT_TEXT_UNSAVED(
+            "Some of your progress may not be saved.",
+            "Parte do seu progresso pode não estar salva.",
+            "部分进度可能未保存。"),
+
+    DAMAGED_SAVE_TITLE("Your save could not be read", "Não foi possível ler seu jogo salvo", "无法读取存档"),
+    DAMAGED_SAVE_TEXT(
+            "The game starts afresh. The old file is kept as %s.",
+            "O jogo começa do zero. O arquivo antigo foi guardado como %s.",
+            "游戏将重新开始。旧文件已保留为 %s。"),
+    WRITE_FAILED("Your progress could not be saved.", "Não foi possível salvar seu progresso.", "无法保存你的进度。"),
+    BAD_SERVER_COPY(
+            "The cloud save is damaged, so yours was kept.",
+            "O jogo da nuvem está danificado; o seu foi mantido.",
+            "云端存档已损坏，已保留本地存档。"),
+    ALREADY_RUNNING("Quorrix is already running.", "O Quorrix já está aberto.", "Quorrix 已在运行。"),
+
+    SHARE_COPIED("Copied. Paste it anywhere to share.", "Copiado. Cole onde quiser compartilhar.", "已复制，粘贴即可分享。"),
+    PICTURE_SAVED("Picture saved in %s", "Imagem salva em %s", "图片已保存到 %s"),
+    PICTURE_FAILED("The picture could not be saved.", "Não foi possível salvar a imagem.", "无法保存图片。"),
+    INPUT_FROM_CLIPBOARD(
+            "Copy the text to the clipboard first: it is taken from there.",
+            "Copie antes o texto para a área de transferência: ele será lido de lá.",
+            "请先将文字复制到剪贴板，游戏会从那里读取。"),
+
+    NO_PURCHASES("Purchases are not available here.", "As compras não estão disponíveis aqui.", "此处无法购买。"),
+    NO_VIDEOS("Videos are not available here.", "Os vídeos não estão disponíveis aqui.", "此处无法播放视频。"),
+    NO_OFFERS(
+            "Other games and offers are not available here.",
+            "Outros jogos e ofertas não estão disponíveis aqui.",
+            "此处没有更多游戏和优惠。"),
+    NO_SOCIAL("Social networks are not available here.", "As redes sociais não estão disponíveis aqui.", "此处无法使用社交网络。"),
+    NO_RATING("Rating is not available here.", "A avaliação não está disponível aqui.", "此处无法评分。"),
+    NO_MAIL("E-mail is not available here.", "O e-mail não está disponível aqui.", "此处无法发送邮件。"),
+    NOT_AVAILABLE("This is not available here.", "Isto não está disponível aqui.", "此功能在这里不可用。");
+
+    private final String[] translations;
+
+    Message(String english, String portuguese, String chinese) {
+        translations = new String[] {english, portuguese, chinese};
+    }
+
+    String text() {
+        return translations[Language.current().ordinal()];
+    }
+
+    String text(Object inserted) {
+        return text().replace("%s", inserted.toString());
+    }
+
+    /** Shows the text as a notice that goes away by itself. */
+    void show() {
+        Engine.showNotice(text());
+    }
+}
