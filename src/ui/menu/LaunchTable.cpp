@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include "games/grid/drag/DragBlockWindow.h"
+#include "games/grid/drag/SDragBlockWindow.h"
+#include "games/grid/merge/DBMWindow.h"
+#include "games/grid/merge/SDBMWindow.h"
+
 namespace quorrix {
 namespace {
 
@@ -15,6 +20,10 @@ void openScreen(GameType) {
 void launchGame(GameType type) {
     static const std::map<GameType, void (*)(GameType)> kLaunchTable{
         // Drag-and-place games
+        {GameType::DragBlock, openScreen<DragBlockWindow>},
+        {GameType::SixDragBlock, openScreen<SDragBlockWindow>},
+        {GameType::DragBlockMix, openScreen<DBMWindow>},
+        {GameType::SixDragBlockMix, openScreen<SDBMWindow>},
 
         // Arcade games
 
