@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Immortal.h"
 #include "engine/events/Scheduler.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 
@@ -62,7 +63,7 @@ void GVSound::setEffectOn(bool on) {
 void GVSound::stopAllEffect() { Audio::instance().stopAllEffects(); }
 
 void GVSound::playMusic(const std::string& name) {
-    if (!Files::instance().exists(name)) return;
+    if (!Files::instance().exists(name)) return log::missing("sound", name);
     resumeMusic();
     if (currentMusic() == name) return;
     currentMusic() = name;

@@ -60,7 +60,7 @@ TEST(GameOver, EveryWayOutReachesTheGameOnce) {
         EXPECT_EQ(game.dialog(), "");
     }
     EXPECT_THAT(game.java().shares(), SizeIs(3));
-    EXPECT_EQ(game.java().count("showExitDialog"), 0);
+    EXPECT_EQ(game.java().count("onBackPressed"), 0);
 }
 
 TEST(GameOver, WithoutRevivesItRestartsOrLeavesByItself) {

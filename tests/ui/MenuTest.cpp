@@ -121,9 +121,9 @@ TEST(Menu, EveryDialogClosesByItsButtonAndByTheBackKey) {
             if (*row.under) game.back();
         }
     }
-    EXPECT_EQ(game.java().count("showExitDialog"), 0);
+    EXPECT_EQ(game.java().count("onBackPressed"), 0);
     game.back();
-    EXPECT_EQ(game.java().count("showExitDialog"), 1);
+    EXPECT_EQ(game.java().count("onBackPressed"), 1);
 }
 
 TEST(Menu, ComesToRest) {
@@ -156,7 +156,7 @@ TEST(Settings, SwitchesAndTrackSurviveARestart) {
 
 TEST(Settings, ContactCopiesTheNumberAndSavesAPicture) {
     Harness game;
-    game.java().answerText("getVersionInfo", "2.5");
+    game.java().answerText("getClientVersion", "2.5");
     game.tap("setting");
     EXPECT_EQ(game.text("music_1"), "Version 2.5");
     game.tap("btn_support");
