@@ -18,6 +18,8 @@ XHttpClient::TransferStep& transferStep() {
     return *step;
 }
 
+constinit std::atomic<int> runningWorkers = 0;
+
 }  // namespace
 
 /// All that the worker sees. It owns this together with the client, whose count and completion belong to the frame
@@ -44,11 +46,13 @@ bool XHttpClient::postRequestAsync(std::string url, std::string body, Completion
     transfer_->step = transferStep();
     Director::getInstance().getScheduler().schedule(this, "poll", 0,
                                                     [self = Ptr(this)](float dt) { self->onUpdate(dt); });
+    ++runningWorkers;
     try {
         std::thread(runThreadPost, transfer_).detach();
     } catch (const std::system_error& error) {
         log::warning("cannot start a request's thread: ", error.what());
         transfer_->done = true;
+        --runningWorkers;
     }
     return true;
 }
@@ -56,6 +60,11 @@ bool XHttpClient::postRequestAsync(std::string url, std::string body, Completion
 void XHttpClient::runThreadPost(const std::shared_ptr<Transfer>& transfer) {
     if (transfer->step) transfer->response = transfer->step(transfer->url, transfer->body);
     transfer->done.store(true, std::memory_order_release);
+    --runningWorkers;
+}
+
+void XHttpClient::waitForWorkers() {
+    while (runningWorkers > 0) std::this_thread::yield();
 }
 
 void XHttpClient::onUpdate(float dt) {

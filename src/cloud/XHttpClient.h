@@ -25,6 +25,8 @@ public:
 
     /// The built-in step, to which null goes back, sends nothing: every request ends without a reply.
     static void replaceTransferStep(TransferStep step);
+    /// Blocks until every transfer has ended, so that a replay hears each reply in the same frame every time.
+    static void waitForWorkers();
 
     /// False, leaving the running request as it is, unless the client is idle.
     bool postRequestAsync(std::string url, std::string body, Completion completion);

@@ -3,6 +3,7 @@
 
 #include "app/GameApp.h"
 #include "app/LoadingScene.h"
+#include "cloud/XHttpClient.h"
 #include "data/GVDataManager.h"
 #include "data/GVSound.h"
 #include "data/GameUtils.h"
@@ -88,7 +89,23 @@ TEST(Lifecycle, TheBackgroundSavesAndTheReturnSynchronises) {
     EXPECT_FALSE(Director::getInstance().isAnimating());
 
     game.foreground();
-    EXPECT_TRUE(game.waitUntil([&] { return game.log().find("sync game data failed") != std::string::npos; }, 600));
+    game.step(2);
+    EXPECT_THAT(game.log(), HasSubstr("sync game data failed"));
+    EXPECT_EQ(GVDataManager::sharedManager()->getLastSyncWithServerTime(), 0);
+}
+
+TEST(Lifecycle, ASynchronisationThatSucceedsIsDated) {
+    XHttpClient::replaceTransferStep([](const std::string&, const std::string&) {
+        return XHttpClient::Response{200, R"({"ret": "", "token": "t", "secret": "s"})"};
+    });
+    Harness game;
+    EXPECT_EQ(GVDataManager::sharedManager()->getLastSyncWithServerTime(), 260615);
+
+    game.background();
+    game.skipDays(1);
+    game.foreground();
+    game.wait(1);
+    EXPECT_EQ(GVDataManager::sharedManager()->getLastSyncWithServerTime(), 260616);
 }
 
 TEST(CloudCopy, GoldAndLevelAreReadFromASaveText) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "cloud/XHttpClient.h"
 #include "data/GVSound.h"
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
@@ -101,6 +102,7 @@ void Harness::step(int frames) {
     Director& director = Director::getInstance();
     for (int frame = 0; frame < frames; ++frame) {
         now_ += kStep;
+        XHttpClient::waitForWorkers();
         if (director.isAnimating()) director.step(kStep);
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PlainGame.h"
+#include "cloud/XHttpClient.h"
 #include "data/GVDataManager.h"
 #include "data/UserDataManager.h"
 #include "scene/core/JXACreator.h"
@@ -66,6 +67,18 @@ TEST(GameScreen, KeepsTheBannerFromTheEarlyLevels) {
     screen->hideBannerOrNot(3);
     EXPECT_EQ(game.java().count("hideBanner"), 1);
     EXPECT_EQ(game.java().count("showBanner"), 2);
+}
+
+TEST(GameScreen, KeepsTheServersScoreTable) {
+    XHttpClient::replaceTransferStep([](const std::string&, const std::string&) {
+        return XHttpClient::Response{200, R"({"token": "t", "secret": "s", "list": [900, 500, 300, 100]})"};
+    });
+    Harness game;
+    const auto screen = PlainGame::open();
+    screen->querySepcData();
+    game.step(2);
+    screen->lose(400);
+    EXPECT_EQ(game.text("label_percent"), "50%");
 }
 
 TEST(GameScreen, ATextTipRemovesItself) {

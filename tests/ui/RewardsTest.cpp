@@ -69,6 +69,16 @@ TEST(DailyGift, CannotBeDrawnAgainWhileItsCoinsFly) {
     EXPECT_EQ(game.gold(), 100 + reward);
 }
 
+TEST(DailyGift, TwoFingersOpenOneDialog) {
+    Harness game;
+    game.tap("btn_gift");
+    for (const int finger : {0, 1}) game.press(game.centerOf("btn_sign"), finger);
+    for (const int finger : {0, 1}) game.release(finger);
+    ASSERT_EQ(game.dialog(), kBoxes);
+    game.back();
+    EXPECT_EQ(game.dialog(), kSignIn);
+}
+
 TEST(DailyGift, LeavingWithABoxOpenCollectsIt) {
     Harness game;
     const int reward = openABox(game);

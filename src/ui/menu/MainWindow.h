@@ -71,6 +71,7 @@ private:
     void showRecordsDialog();
 
     Ptr<JXAnimNode> scene_;
+    Weak<XCustomDialog> giftDialog_;
 };
 
 }  // namespace quorrix

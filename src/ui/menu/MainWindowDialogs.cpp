@@ -193,8 +193,10 @@ void MainWindow::rateForGold(JXAnimNode* signScene) {
 }
 
 void MainWindow::showRewardDialog(std::function<void(bool)> done) {
-    if (!DailyGift::isWaiting()) return;
+    // Two fingers on the button must not bring two gifts.
+    if (!DailyGift::isWaiting() || (giftDialog_ && giftDialog_->isOpen())) return;
     XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile("dlg_rewards.jxe");
+    giftDialog_ = dialog;
     const auto gift = make<DailyGift>(dialog, findPart(scene_, "anim_coins"), [done = std::move(done)] {
         if (done) done(true);
         updateUIIfBuilt();
