@@ -5,8 +5,8 @@
 #include "data/store/RandomSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Immortal.h"
-#include "engine/events/Scheduler.h"
 #include "engine/base/Log.h"
+#include "engine/events/Scheduler.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 
