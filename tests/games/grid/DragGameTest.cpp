@@ -243,8 +243,9 @@ TEST_F(DragGame, AReviveEmptiesTheMiddleRowsAndTestsForTheEndAgain) {
     EXPECT_FALSE(screen().isPaused());
 
     // The three emptied rows are not enough for a piece that spans four.
-    revive(kHexagons, ".... X.XXX .X.... ....... ....X. XXX.X ....", kHexPole);
-    expectBoard(".... X.XXX ...... ....... ...... XXX.X ....");
+    revive(kHexagons, "X... .XXXX .X.... ...X... ....X. XXXX. ...X", kHexPole);
+    expectBoard("X... .XXXX ...... ....... ...... XXXX. ...X");
+    EXPECT_EQ(game.dialog(), "dlg_relife.jxe");
 }
 
 class LongDragGame : public DragGame, public testing::WithParamInterface<GameType> {
