@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "data/GameUtils.h"
 #include "games/grid/drag/DragBlockWindow.h"
 #include "games/grid/drag/SDragBlockWindow.h"
 #include "games/grid/merge/DBMWindow.h"
 #include "games/grid/merge/SDBMWindow.h"
+#include "ui/menu/GameList.h"
+#include "ui/pickers/FillSelectRankWindow.h"
+#include "ui/pickers/LevelRoutes.h"
 
 namespace quorrix {
 namespace {
@@ -13,6 +17,30 @@ namespace {
 template <class Screen>
 void openScreen(GameType) {
     if (Screen* screen = Screen::getInstance()) screen->showWindow();
+}
+
+/// A level file that cannot be read counts as one without levels.
+Ptr<Dictionary> readLevelFile(const char* name) {
+    if (Dictionary* levelFile = GameUtils::readDictionaryFromCache(name, false)) return levelFile;
+    const auto empty = make<Dictionary>();
+    empty->set("levels", make<Array>());
+    return empty;
+}
+
+void openChapters(GameType type) {
+    FillSelectRankWindow* chapters = FillSelectRankWindow::getInstance();
+    if (!chapters) return;
+    const char* levelFile = levelFileOf(type);
+    chapters->setLevelData(type, levelFile ? readLevelFile(levelFile) : nullptr);
+    chapters->showWindow();
+}
+
+template <class Screen>
+void openPuzzle(Dictionary* levelFile, int index) {
+    Screen* screen = Screen::getInstance();
+    if (!screen) return;
+    screen->setLevelData(levelFile, index);
+    screen->showWindow();
 }
 
 }  // namespace
@@ -28,8 +56,24 @@ void launchGame(GameType type) {
         // Arcade games
 
         // Level games
+        {GameType::JigsawPuzzle, openChapters},
+        {GameType::DragBlockPuzzle, openChapters},
+        {GameType::FillPixels, openChapters},
     };
     if (const auto row = kLaunchTable.find(type); row != kLaunchTable.end()) row->second(type);
 }
+
+void openLevel(GameType type, Dictionary* levelFile, int index) {
+    static const std::map<GameType, void (*)(Dictionary*, int)> kLevelScreens{
+        // From a level file
+
+        // From a picture
+    };
+    if (const auto row = kLevelScreens.find(type); row != kLevelScreens.end()) row->second(levelFile, index);
+}
+
+int countPictures() { return 0; }
+
+PickerPage* makePictureList(const std::string&, int, int) { return nullptr; }
 
 }  // namespace quorrix

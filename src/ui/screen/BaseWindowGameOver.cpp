@@ -8,6 +8,7 @@
 #include "ui/ButtonSounds.h"
 #include "ui/Gold.h"
 #include "ui/LevelBadge.h"
+#include "ui/VideoBonus.h"
 #include "ui/layer/XCustomDialog.h"
 #include "ui/menu/MainWindow.h"
 #include "ui/screen/BaseWindow.h"
@@ -24,34 +25,6 @@ JXAnimNode* firstSceneOf(const Node& screen) {
     }
     return nullptr;
 }
-
-/// The game-over dialog's offer to earn the score's gold a second time, by watching a video.
-class VideoBonus : public Ref {
-public:
-    VideoBonus(JXAnimNode* dialogScene, JXAnimNode* screenScene, int gold)
-        : dialogScene_(dialogScene), screenScene_(screenScene), gold_(gold) {}
-
-    void playVideo() {
-        if (!screenScene_) return;
-        SNSFunction_showVideoAd([self = Ptr(this)](int status) {
-            if (status >= 0) self->pay();
-        });
-    }
-
-private:
-    void pay() {
-        if (paid_) return;
-        paid_ = true;
-        setPartVisible(dialogScene_.get(), "btn_video", false);
-        payFlyingGold(findPart(dialogScene_.get(), "center"), findPart(screenScene_.get(), "anim_coins"), gold_,
-                      [scene = screenScene_] { showGoldCount(scene.get()); });
-    }
-
-    Weak<JXAnimNode> dialogScene_;
-    Weak<JXAnimNode> screenScene_;
-    int gold_;
-    bool paid_ = false;
-};
 
 }  // namespace
 
