@@ -32,6 +32,16 @@ void Piece::enumerateAllBox(const std::function<void(Cell, int)>& callback) cons
     for (const auto& [cell, value] : cells_) callback(cell, value);
 }
 
+std::vector<int> Piece::values() const {
+    std::vector<int> values;
+    for (const auto& [cell, value] : cells()) values.push_back(value);
+    return values;
+}
+
+void Piece::setValues(const std::vector<int>& values) {
+    for (int i = 0; i < int(values.size()); ++i) setBoxFlag({i % Shape::kSide, i / Shape::kSide}, values[i]);
+}
+
 Piece::Cells Piece::coveredCells() const {
     Cells covered;
     for (const auto& [cell, value] : cells_) {

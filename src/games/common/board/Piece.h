@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/Node.h"
 #include "games/common/board/Cell.h"
@@ -32,6 +33,9 @@ public:
     virtual int getBoxFlag(Cell cell) const;
     virtual void setBoxFlag(Cell cell, int value);
     void enumerateAllBox(const std::function<void(Cell, int value)>& callback) const;
+    /// A 4 x 4 matrix in reading order, as games save it.
+    std::vector<int> values() const;
+    void setValues(const std::vector<int>& values);
     /// The board cells that the piece's occupied cells cover, with the piece's values.
     Cells coveredCells() const;
 

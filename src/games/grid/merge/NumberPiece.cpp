@@ -36,16 +36,6 @@ void NumberPiece::fillTemplate(int kind) {
     } while (wouldMergeByItself(numbers()));
 }
 
-std::vector<int> NumberPiece::values() const {
-    std::vector<int> values;
-    for (const auto& [cell, value] : cells()) values.push_back(value);
-    return values;
-}
-
-void NumberPiece::setValues(const std::vector<int>& values) {
-    for (int i = 0; i < int(values.size()); ++i) setBoxFlag({i % Shape::kSide, i / Shape::kSide}, values[i]);
-}
-
 std::vector<int> NumberPiece::numbers() const {
     std::vector<int> numbers = values();
     std::erase(numbers, kEmptyCell);

@@ -21,10 +21,6 @@ public:
     /// Turns the cells clockwise by the board's smallest angle.
     virtual void rotate() = 0;
 
-    /// The whole matrix in reading order, as games save it.
-    std::vector<int> values() const;
-    void setValues(const std::vector<int>& values);
-
 protected:
     NumberPiece(int kind, NumberBoard& board, std::string cellScene);
 

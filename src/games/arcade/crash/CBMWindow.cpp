@@ -1,0 +1,259 @@
+#include "games/arcade/crash/CBMWindow.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "data/GameUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
+#include "games/common/SavedText.h"
+#include "ui/ButtonSounds.h"
+#include "ui/layer/DialogManager.h"
+#include "ui/layer/XCustomDialog.h"
+#include "ui/menu/MainWindow.h"
+
+namespace quorrix {
+namespace {
+
+constexpr GameInfo kInfo{.type = GameType::CrashBlock,
+                         .name = "crashblock",
+                         .levelName = "",
+                         .scene = "ui_game_crashblock.jxe"};
+
+constexpr int kPointsPerCell = 10;
+constexpr int kPointsPerCellInFever = 30;
+constexpr int kQuickTapMilliseconds = 1000;
+constexpr float kFullCombo = 5;
+constexpr float kComboBarWidth = 200;
+constexpr float kFeverSeconds = 5;
+constexpr int kCountdownTenths = 100;
+
+/// In a saved game.
+constexpr int kNoPiece = -1;
+
+std::string withOneDecimal(float seconds) {
+    char text[48];
+    return {text, std::to_chars(text, std::end(text), seconds, std::chars_format::fixed, 1).ptr};
+}
+
+bool isSavedPiece(const std::vector<int>& values) {
+    if (values == std::vector{kNoPiece}) return true;
+    return values.size() == 1 + Shape::kSide * Shape::kSide && std::ranges::min(values) >= 0 &&
+           values.front() <= CBMBlock::kHighestKind &&
+           std::ranges::max(std::span(values).subspan(1)) <= CBMBlock::kHighestColor;
+}
+
+}  // namespace
+
+CBMWindow* CBMWindow::getInstance() { return registeredOrNew<CBMWindow>("CBMWindow"); }
+
+CBMWindow::CBMWindow() : CrashScreen(kInfo) {}
+
+void CBMWindow::runGame() {
+    resetRound();
+    tapped_ = false;
+    clock_ = kPlaySeconds;
+    clockTenths_ = kNoTenths;
+    goal_ = kFirstGoal;
+    board_->resetData();
+    finishFalls();
+    createRandomBlock();
+    updateUI();
+    updateProgressAndSeconds();
+}
+
+void CBMWindow::updateUI() {
+    CrashScreen::updateUI();
+    setLabel(scene_, "score", concat(score_, '\n', goal_));
+}
+
+void CBMWindow::updateProgressAndSeconds() {
+    showComboBar(combo_ * kComboBarWidth / kFullCombo);
+    setLabel(scene_, "lab_time", withOneDecimal(clock_));
+}
+
+// The clocks
+
+void CBMWindow::update(float dt) {
+    // No time passes while any dialog, the guide for one, keeps the player from the board.
+    if (!paused_ && !XDialog::getTopDialog()) {
+        runFeverClock(dt);
+        runGameClock(dt);
+    }
+    CrashScreen::update(dt);
+}
+
+void CBMWindow::runFeverClock(float dt) {
+    if (feverLeft_ <= 0) return;
+    feverLeft_ = std::max(feverLeft_ - dt, 0.f);
+    if (feverLeft_ == 0) endFever();
+}
+
+void CBMWindow::runGameClock(float dt) {
+    if (clock_ <= 0) return;
+    clock_ = std::max(clock_ - dt, 0.f);
+    combo_ = clock_ > 0 ? std::max(combo_ - dt, 0.f) : 0;
+    updateProgressAndSeconds();
+
+    const int tenths = int(clock_ * 10);
+    if (std::exchange(clockTenths_, tenths) != tenths && tenths == kCountdownTenths) {
+        countdownSound_ = GVSound::playEffect("count_down.mp3");
+    }
+    if (clock_ == 0) endGame();
+}
+
+void CBMWindow::addScore(int points) {
+    if (saturatingAdd(score_, points) >= goal_) extendClock();
+    CrashScreen::addScore(points);
+}
+
+void CBMWindow::extendClock() {
+    goal_ = saturatingAdd(saturatingMul(goal_, 2), kFirstGoal - goal_ % kFirstGoal);
+    clock_ += kPlaySeconds;
+    GVSound::stopAllEffect();
+    GVSound::playEffect("level_up.mp3");
+    showCombo("levelup", "");
+
+    paused_ = true;
+    const auto onClose = [this](int, const std::string&) {
+        playClick();
+        paused_ = false;
+        return true;
+    };
+    XCustomDialog::createWithJXAnimationFile("game_continue.jxe")->showDialog(this, onClose, true);
+}
+
+// A turn
+
+void CBMWindow::runStep() {
+    if (!std::exchange(tapped_, false)) return;
+    // The tap may have come while the last one's cells were still falling.
+    finishFalls();
+
+    const std::vector<Cell> group = tappedGroup();
+    for (const Cell cell : group) {
+        playIfLoaded(board_->getBoxNode(cell), "disappear");
+        board_->setBoxFlag(cell, kEmptyCell);
+    }
+    if (group.empty()) {
+        miss();
+    } else if (fever_) {
+        scoreInFever(int(group.size()));
+    } else {
+        scoreWithCombo(int(group.size()));
+    }
+    refill();
+}
+
+void CBMWindow::miss() {
+    if (fever_) return;
+    combo_ = 0;
+    playIfLoaded(board_->getBoxNode(tappedCell()), "gray");
+    GVSound::playEffect("move.mp3");
+}
+
+void CBMWindow::scoreInFever(int cells) {
+    GVSound::playEffect("In_a_row11.mp3");
+    addScore(kPointsPerCellInFever * cells);
+    showScoreTip({0, 0}, kPointsPerCellInFever * cells);
+}
+
+void CBMWindow::scoreWithCombo(int cells) {
+    const std::int64_t now = GameUtils::millisecondNow();
+    combo_ = now - std::exchange(lastScoringTap_, now) < kQuickTapMilliseconds ? combo_ + 1 : 0;
+    GVSound::playEffect(concat("In_a_row", int(combo_) + 1, ".mp3"));
+    addScore(int(combo_ + 1) * kPointsPerCell * cells);
+    showScoreTip({0, 0}, kPointsPerCell * cells);
+
+    if (combo_ < kFullCombo) return;
+    combo_ = kFullCombo;
+    feverLeft_ = kFeverSeconds;
+    startFever();
+}
+
+void CBMWindow::refill() {
+    CrashBoard::Moves moves;
+    for (int column = 0; column < board_->width(); ++column) board_->fillColumn(column, moves);
+    showFalls(moves);
+    if (!checkAllGrids()) board_->makeRandomMatch();
+}
+
+// Pausing and the end
+
+void CBMWindow::pauseGame() {
+    if (!canPause()) return;
+    paused_ = true;
+
+    XCustomDialog* dialog = XCustomDialog::createWithJXAnimationFile("dlg_game_pause.jxe");
+    JXAnimNode* scene = dialog->getScene();
+    MainWindow::updateSettingUI(scene);
+    updatePauseUI(scene);
+    const auto onButton = [this, scene](int, const std::string& name) {
+        playButtonSound(name, {"exit", "back"});
+        if (MainWindow::changeSetting(scene, name)) {
+            updatePauseUI(scene);
+            return false;
+        }
+        onPauseAnswer(name);
+        return true;
+    };
+    dialog->showDialog(this, onButton, true);
+}
+
+// Unlike the other games, this one reports no rounds to analytics.
+void CBMWindow::onPauseAnswer(const std::string& name) {
+    if (name == "restart") {
+        storeSavedText("");
+        runGame();
+    } else if (name == "exit") {
+        closeWindow();
+    } else {
+        resumeGame();
+    }
+}
+
+void CBMWindow::endGame() {
+    tapped_ = false;
+    paused_ = true;
+    scene_->playAnimation("default");
+    GVSound::stopMusic();
+    GVSound::playEffect("lost.mp3");
+    storeSavedText("");
+    showFailedDialog([this](const std::string&) { paused_ = false; });
+}
+
+// The saved game: the board's cells | the piece's kind, then its matrix | the score
+
+void CBMWindow::saveGame() {
+    std::vector<int> piece = piece_ ? piece_->values() : std::vector<int>();
+    piece.insert(piece.begin(), piece_ ? piece_->type() : kNoPiece);
+    storeSavedText(
+        SavedText::ofGroups({SavedText::terminated(board_->values()), SavedText::terminated(piece), toText(score_)}));
+}
+
+bool CBMWindow::loadGame() {
+    const std::string saved = savedText();
+    if (saved.empty()) return false;
+    const SavedText text(saved);
+    const auto cells = text.ints(0), piece = text.ints(1), score = text.ints(2);
+    const bool sound = cells && board_->accepts(*cells, CrashBoard::isCellValue) && piece && isSavedPiece(*piece) &&
+                       score && !score->empty() && score->front() >= 0;
+    if (!sound) {
+        log::warning("the saved game of ", info().name, " is damaged");
+        return false;
+    }
+
+    board_->setValues(*cells);
+    board_->getNode(false);
+    piece_ = piece->front() != kNoPiece ? CBMBlock::create(piece->front(), *board_) : nullptr;
+    if (piece_) {
+        piece_->setValues({piece->begin() + 1, piece->end()});
+        moveBlockToButton(*piece_);
+    }
+    score_ = score->front();
+    return true;
+}
+
+}  // namespace quorrix
