@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/GameUtils.h"
+#include "games/arcade/crash/CBMXWindow.h"
 #include "games/grid/drag/DragBlockWindow.h"
 #include "games/grid/drag/SDragBlockWindow.h"
 #include "games/grid/merge/DBMWindow.h"
@@ -54,6 +55,7 @@ void launchGame(GameType type) {
         {GameType::SixDragBlockMix, openScreen<SDBMWindow>},
 
         // Arcade games
+        {GameType::CrashBlockX, openScreen<CBMXWindow>},
 
         // Level games
         {GameType::JigsawPuzzle, openChapters},
