@@ -17,10 +17,8 @@
 namespace quorrix {
 namespace {
 
-constexpr GameInfo kInfo{.type = GameType::CrashBlock,
-                         .name = "crashblock",
-                         .levelName = "",
-                         .scene = "ui_game_crashblock.jxe"};
+constexpr GameInfo kInfo{
+    .type = GameType::CrashBlock, .name = "crashblock", .levelName = "", .scene = "ui_game_crashblock.jxe"};
 
 constexpr int kPointsPerCell = 10;
 constexpr int kPointsPerCellInFever = 30;

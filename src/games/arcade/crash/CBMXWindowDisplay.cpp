@@ -177,8 +177,9 @@ void CBMXWindow::showComboTip(Vec2 point, float delay) {
 }
 
 void CBMXWindow::showTextTip(Vec2 point, const std::string& text, float delay) {
-    showEffect(center_,
-               {.scene = kTipScene, .position = point, .scale = kTipScale, .skin = "red", .text = text, .delay = delay});
+    showEffect(
+        center_,
+        {.scene = kTipScene, .position = point, .scale = kTipScale, .skin = "red", .text = text, .delay = delay});
 }
 
 }  // namespace quorrix
