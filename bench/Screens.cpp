@@ -1,0 +1,164 @@
+#include "Screens.h"
+
+#include <algorithm>
+
+#include "engine/base/Random.h"
+#include "engine/nodes/Director.h"
+#include "games/common/SavedText.h"
+#include "games/common/board/Lattice.h"
+#include "support/Harness.h"
+#include "ui/menu/MainWindow.h"
+
+namespace quorrix::bench {
+namespace {
+
+using test::Harness;
+using test::Save;
+
+constexpr int kGestures = 20;
+constexpr int kFramesOfDrag = 20;
+constexpr int kFramesAfterGesture = 15;
+constexpr int kFramesOfDialog = 40;
+constexpr int kOpenings = 5;
+
+enum class Gesture { Scroll, DragUp, Tap };
+
+struct Scenario {
+    const char* name;
+    GameType type;
+    Gesture gesture;
+    std::string savedText;
+};
+
+/// Seven cells in eight are taken, no line is full and no two equal values touch.
+std::string crowded(const Lattice& lattice, std::string_view pieces) {
+    std::vector<int> values;
+    for (const Cell cell : lattice.cells()) {
+        const bool free = (cell.column + 3 * cell.row) % 8 == 0 || cell.row == cell.column;
+        values.push_back(!lattice.contains(cell) ? kOutside : free ? 0 : 2 + (cell.column + 2 * cell.row) % 5);
+    }
+    return concat(SavedText::terminated(values), '|', pieces, "|1280");
+}
+
+std::vector<Scenario> scenarios() {
+    constexpr char kSingle[] = "6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
+    return {
+        {"Menu", GameType::None, Gesture::Scroll, ""},
+        {"Hex Blocks", GameType::SixDragBlock, Gesture::DragUp, crowded(HexLattice(), "12,2,9")},
+        {"Square Blocks", GameType::DragBlock, Gesture::DragUp, crowded(SquareLattice(8, 8), "16,18,7")},
+        {"Hex Merge", GameType::SixDragBlockMix, Gesture::DragUp, crowded(HexLattice(), kSingle)},
+        {"Number Merge", GameType::DragBlockMix, Gesture::DragUp, crowded(SquareLattice(6, 6), kSingle)},
+    };
+}
+
+void openScreen(Harness& game, GameType type) {
+    if (type != GameType::None) game.open(type);
+}
+
+void closeScreen(Harness& game) {
+    while (!game.page<MainWindow>()) game.page()->closeWindow();
+    game.step();
+}
+
+class Player {
+public:
+    Player(Harness& game, Renderer& renderer) : game_(game), renderer_(renderer) {}
+
+    void make(Gesture gesture) {
+        const Vec2 onBoard{random_.real(30, 345), random_.real(170, 480)};
+        const Vec2 inTray{random_.real(60, 315), 85};
+        const Vec2 from = gesture == Gesture::DragUp ? inTray : onBoard;
+        const Vec2 to = gesture == Gesture::Scroll ? Vec2(from.x, 650 - from.y * 0.9f) : onBoard;
+        game_.press(from);
+        for (int frame = 1; gesture != Gesture::Tap && frame <= kFramesOfDrag; ++frame) {
+            runFrame([&] { game_.move(glm::mix(from, to, float(frame) / kFramesOfDrag)); });
+        }
+        runFrame([&] { game_.release(); });
+        wait(kFramesAfterGesture);
+    }
+
+    void openDialog(std::string_view button) {
+        game_.press(game_.centerOf(button));
+        runFrame([&] { game_.release(); });
+        wait(kFramesOfDialog);
+    }
+
+    std::vector<double> times;
+    int drawCalls = 0;
+
+private:
+    void wait(int frames) {
+        while (frames-- > 0) runFrame([] {});
+    }
+
+    void runFrame(const std::function<void()>& input) {
+        times.push_back(timeOf([&] {
+            input();
+            game_.step();
+            drawWholeFrame(renderer_);
+        }));
+        drawCalls = std::max(drawCalls, renderer_.drawCalls());
+    }
+
+    Harness& game_;
+    Renderer& renderer_;
+    Random random_{1};
+};
+
+ScreenFigures measure(Harness& game, Renderer& renderer, const Scenario& scenario) {
+    const bool isMenu = scenario.type == GameType::None;
+    ScreenFigures figures{.name = scenario.name};
+    game.restart(Save().game(scenario.type, scenario.savedText));
+
+    std::vector<double> openings;
+    for (int i = 0; i < kOpenings; ++i) {
+        closeScreen(game);
+        openings.push_back(timeOf([&] {
+            openScreen(game, scenario.type);
+            drawWholeFrame(renderer);
+        }));
+    }
+    if (!isMenu) figures.opening = percentile(openings, 1);
+
+    game.wait(1.1f);
+    figures.still = measureStillness(renderer);
+
+    Player player(game, renderer);
+    for (int i = 0; i < kGestures && game.dialog().empty(); ++i) player.make(scenario.gesture);
+    if (game.dialog().empty()) player.openDialog(isMenu ? "setting" : "pause");
+    figures.frame = percentile(player.times, 0.99);
+    figures.drawCalls = player.drawCalls;
+    return figures;
+}
+
+}  // namespace
+
+std::vector<ScreenFigures> measureScreens() {
+    Harness game;
+    game.java().recording = false;
+    Renderer renderer;
+    std::vector<ScreenFigures> figures;
+    for (const Scenario& scenario : scenarios()) figures.push_back(measure(game, renderer, scenario));
+    return figures;
+}
+
+long measureGrowth() {
+    Harness game;
+    game.java().recording = false;
+    Renderer renderer;
+    const std::vector<Scenario> all = scenarios();
+    const auto heapAfter = [&](int openings) {
+        for (int i = 0; i < openings; ++i) {
+            // The same pieces every time, so that the caches of frames and glyphs are filled by the first round.
+            Random::shared().seed(1);
+            openScreen(game, all[1 + i % (all.size() - 1)].type);
+            drawWholeFrame(renderer);
+            closeScreen(game);
+        }
+        return heapBytesInUse();
+    };
+    const long before = heapAfter(200);
+    return heapAfter(1000) - before;
+}
+
+}  // namespace quorrix::bench
