@@ -5,12 +5,12 @@
 #include <set>
 #include <string_view>
 
+#include "engine/files/Json.h"
 #include "scene/components/AttributeTable.h"
 #include "scene/components/ComponentKinds.h"
 #include "scene/components/Defaults.h"
 #include "scene/core/JXAData.h"
 #include "scene/core/JXANodeData.h"
-#include "scene/core/Json.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/files/Json.h"
 #include "scene/core/JXABeziers.h"
 #include "scene/core/JXACoder.h"
 #include "scene/core/JXAData.h"
 #include "scene/core/JXAnimNode.h"
-#include "scene/core/Json.h"
 #include "scene/values/JXAValue.h"
 #include "scene/values/JXAValuePool.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
+#include "engine/files/Json.h"
 #include "scene/core/JXAObject.h"
-#include "scene/core/Json.h"
 
 namespace quorrix::JXANIM {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/base/Text.h"
+#include "engine/files/Json.h"
 #include "scene/components/ComponentKinds.h"
 #include "scene/components/JXAComponent.h"
 #include "scene/core/JXAData.h"
 #include "scene/core/JXANodeData.h"
-#include "scene/core/Json.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/files/Json.h"
 #include "scene/core/JXAData.h"
-#include "scene/core/Json.h"
 
 namespace quorrix::JXANIM {
 

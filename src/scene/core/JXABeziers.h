@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/files/Json.h"
 #include "scene/core/JXAObject.h"
-#include "scene/core/Json.h"
 
 namespace quorrix::JXANIM {
 

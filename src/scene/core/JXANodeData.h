@@ -9,11 +9,11 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/events/InputListener.h"
+#include "engine/files/Json.h"
 #include "engine/nodes/Node.h"
 #include "scene/components/JXAComponent.h"
 #include "scene/core/JXANodeType.h"
 #include "scene/core/JXAObject.h"
-#include "scene/core/Json.h"
 #include "scene/core/records/Layout.h"
 #include "scene/values/Attr.h"
 

@@ -9,11 +9,11 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
+#include "engine/files/Json.h"
 #include "scene/core/JXABeziers.h"
 #include "scene/core/JXACoder.h"
 #include "scene/core/JXAData.h"
 #include "scene/core/JXAnimNode.h"
-#include "scene/core/Json.h"
 #include "scene/values/JXAValue.h"
 
 namespace quorrix::JXANIM {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/core/Json.h"
+#include "engine/files/Json.h"
 
 namespace quorrix::JXANIM {
 

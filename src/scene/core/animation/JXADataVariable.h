@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "scene/core/Json.h"
+#include "engine/files/Json.h"
 #include "scene/values/Attr.h"
 
 namespace quorrix::JXANIM {

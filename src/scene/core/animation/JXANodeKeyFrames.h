@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/files/Json.h"
 #include "scene/core/JXAObject.h"
-#include "scene/core/Json.h"
 #include "scene/values/Attr.h"
 
 namespace quorrix::JXANIM {

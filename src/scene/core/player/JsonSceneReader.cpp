@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/draw/SpriteSheets.h"
+#include "engine/files/Json.h"
 #include "scene/core/JXABeziers.h"
 #include "scene/core/JXANodeData.h"
 #include "scene/core/JXAnimNode.h"
-#include "scene/core/Json.h"
 #include "scene/core/animation/JXADataSkin.h"
 #include "scene/core/animation/JXADataVariable.h"
 

@@ -1,9 +1,9 @@
-#include "scene/core/Json.h"
+#include "engine/files/Json.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-namespace quorrix::JXANIM::json {
+namespace quorrix::json {
 
 bool parse(std::string_view text, JsonDocument& document) {
     if (text.empty()) return false;
@@ -62,4 +62,4 @@ void add(JsonValue& object, std::string_view key, JsonValue value, JsonAllocator
     object.AddMember(name, value, allocator);
 }
 
-}  // namespace quorrix::JXANIM::json
+}  // namespace quorrix::json

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorrix::JXANIM {
+namespace quorrix {
 
 using JsonDocument = rapidjson::Document;
 using JsonValue = rapidjson::Value;
@@ -49,4 +49,4 @@ JsonValue makeText(std::string_view text, JsonAllocator& allocator);
 void add(JsonValue& object, std::string_view key, JsonValue value, JsonAllocator& allocator);
 
 }  // namespace json
-}  // namespace quorrix::JXANIM
+}  // namespace quorrix
