@@ -8,6 +8,7 @@
 #include "data/UserDataManager.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
+#include "games/common/LineScore.h"
 #include "games/common/SceneEffect.h"
 #include "platform/SNSFunction.h"
 #include "ui/ButtonSounds.h"
@@ -16,11 +17,7 @@
 namespace quorrix {
 namespace {
 
-constexpr int kPointsPerLine = 10;
-constexpr int kLongestCombo = 4;
 constexpr char kGoldItem[] = "coin100";
-
-bool isCombo(int lines) { return lines >= 1 && lines <= kLongestCombo; }
 
 }  // namespace
 
@@ -99,11 +96,7 @@ void GameScreen::addScore(int points) {
 
 int GameScreen::getScoreByLineCount(int lines) {
     playComboSound(lines);
-    return kPointsPerLine * lines * (isCombo(lines) ? lines : 1);
-}
-
-void GameScreen::playComboSound(int lines) {
-    if (isCombo(lines)) GVSound::playEffect(concat("combo_", lines, ".mp3"));
+    return pointsForLines(lines);
 }
 
 void GameScreen::showScoreTip(Vec2 position, int points, float delay) {

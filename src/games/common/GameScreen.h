@@ -77,7 +77,6 @@ protected:
     bool takeFinger(Touch* touch, Event* event);
     /// Hangs a board's root node in the scene.
     void showBoard(Node* root);
-    static void playComboSound(int lines);
     /// Shows `tipScore_` over the middle of the board, unless it is 0, and starts it anew.
     void showTipScore();
 

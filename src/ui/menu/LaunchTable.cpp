@@ -4,6 +4,7 @@
 
 #include "data/GameUtils.h"
 #include "games/arcade/crash/CBMXWindow.h"
+#include "games/arcade/falling/TetrisWindow.h"
 #include "games/grid/drag/DragBlockWindow.h"
 #include "games/grid/drag/SDragBlockWindow.h"
 #include "games/grid/merge/DBMWindow.h"
@@ -56,6 +57,7 @@ void launchGame(GameType type) {
 
         // Arcade games
         {GameType::CrashBlockX, openScreen<CBMXWindow>},
+        {GameType::Tetris, openScreen<TetrisWindow>},
 
         // Level games
         {GameType::JigsawPuzzle, openChapters},

@@ -1,6 +1,7 @@
 #include "games/grid/drag/SDragBlockWindow.h"
 
 #include "data/GVSound.h"
+#include "games/common/LineScore.h"
 #include "ui/layer/DialogManager.h"
 
 namespace quorrix {
