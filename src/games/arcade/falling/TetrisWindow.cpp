@@ -27,9 +27,14 @@ TetrisWindow::TetrisWindow() : GameScreen(kInfo) {}
 bool TetrisWindow::init() {
     if (!GameScreen::init()) return false;
     scene_->useSkin(SNSFunction_hasBanner() ? "has_banner" : "default");
-    falling::fitPlayfield(*scene_);
     showBoard(well_->getNode(true));
     return true;
+}
+
+void TetrisWindow::onEnter() {
+    GameScreen::onEnter();
+    // Only now has the scene been stretched to the window.
+    falling::fitPlayfield(*scene_);
 }
 
 void TetrisWindow::runGame() {

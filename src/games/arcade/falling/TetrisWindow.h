@@ -19,6 +19,7 @@ public:
     TetrisWindow();
 
     bool init() override;
+    void onEnter() override;
     void runGame() override;
     void pauseGame() override;
     void updateUI() override;
