@@ -67,6 +67,7 @@ void Harness::quit() {
     director.startAnimation();
     director.step(0);
     DialogManager::getInstance()->clearAllNode();
+    JXANIM::JXACreator::getInstance()->clearDataEntries();
     JXANIM::JXACreator::getInstance()->clearLocalizedStringByFile(nullptr);
     GVSound::stopMusic();
     gInitialized = false;

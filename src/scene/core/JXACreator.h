@@ -30,6 +30,8 @@ public:
     bool loadDataBytes(std::string_view bytes, std::string_view origin);
     /// Adds one entry. The bytes of a name that is already there are appended to it.
     void addDataEntry(std::string_view name, std::string_view bytes);
+    /// Forgets every entry, so that a bundle can be loaded anew.
+    void clearDataEntries() { bundle_.clear(); }
     /// The entry of that name, whatever its case; null when there is none.
     JXAData* getDataFileContent(std::string_view name);
 

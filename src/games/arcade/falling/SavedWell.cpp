@@ -40,7 +40,8 @@ bool readPiece(const std::optional<std::vector<int>>& values, SavedWell& saved) 
     if (!values || values->size() != 3) return false;
     saved.type = (*values)[0];
     saved.place = {(*values)[1], (*values)[2]};
-    return isWithin(saved.type, 1, TMap::kTypes) && isWithin(saved.place.column, 1 - Shape::kSide, TMap::kColumns - 1) &&
+    return isWithin(saved.type, 1, TMap::kTypes) &&
+           isWithin(saved.place.column, 1 - Shape::kSide, TMap::kColumns - 1) &&
            isWithin(saved.place.row, 0, TMap::kRows - 1);
 }
 

@@ -31,7 +31,9 @@ std::vector<int> cellsOf(std::string_view drawing) {
 std::string rows(int count, std::string_view row) { return count == 0 ? "" : concat(row, ' ', rows(count - 1, row)); }
 
 std::string textOf(std::string_view drawing, int type, Cell place, int score = 0, float elapsed = 0) {
-    return falling::SavedWell{cellsOf(drawing), type, place, score, {.level = falling::levelOfScore(score), .elapsed = elapsed}}.text();
+    return falling::SavedWell{
+        cellsOf(drawing), type, place, score, {.level = falling::levelOfScore(score), .elapsed = elapsed}}
+        .text();
 }
 
 class FallingGame : public testing::Test {
@@ -219,7 +221,8 @@ TEST_F(FallingGame, NothingFallsUnderTheGuideOrThePauseDialog) {
 TEST_F(FallingGame, APauseSavesTheGameAndRestartForgetsIt) {
     start(textOf("1234567...", kT, {5, 7}, 450, 125));
     game.back();
-    EXPECT_THAT(savedText(kFalling), testing::MatchesRegex(R"(0{190}1234567000\|4,5,7\|2,3,450,0,30\.0{6},125\.[0-9]{6},0)"));
+    EXPECT_THAT(savedText(kFalling),
+                testing::MatchesRegex(R"(0{190}1234567000\|4,5,7\|2,3,450,0,30\.0{6},125\.[0-9]{6},0)"));
     game.restart();
     game.open(kFalling);
     expectWell("1234567...");

@@ -125,7 +125,8 @@ TEST_F(TapMerge, MusicStepsThroughTheTracksAndThenFallsSilent) {
     std::vector<int> tracks;
     for (int press = 0; press < 5; ++press) {
         game.tap("music");
-        tracks.push_back(GVDataManager::sharedManager()->isMusicOn() ? UserDataManager::getInstance()->getMusicIndex() : 0);
+        tracks.push_back(GVDataManager::sharedManager()->isMusicOn() ? UserDataManager::getInstance()->getMusicIndex()
+                                                                     : 0);
     }
     EXPECT_THAT(tracks, testing::ElementsAre(2, 3, 4, 0, 1));
     EXPECT_TRUE(screen().isPaused());
