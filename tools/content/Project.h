@@ -18,6 +18,8 @@ inline constexpr int kPixelsPerPoint = 2;
 
 /// The game loads all of these at start-up, so each is written even when it has no frame.
 inline constexpr std::string_view kSheetNames[] = {"game", "tetris", "ui", "ui_1", "ui_2", "guide"};
+/// The players' default pictures, which the game loads only when it first shows one.
+inline constexpr std::string_view kAvatarSheet = "UIUniversal01";
 
 /// What a scene needs to know of a frame or an image file.
 struct Picture {

@@ -84,6 +84,7 @@ void append(std::vector<Drawing>& all, const std::vector<Drawing>& more) {
 void compileSheets(Project& project) {
     std::vector<Sheet> sheets;
     for (const std::string_view name : kSheetNames) sheets.push_back({std::string(name)});
+    sheets.push_back({std::string(kAvatarSheet)});
     for (const Sources::File& file : project.sources.files("art")) {
         project.problems.attempt([&] {
             const auto sheet = std::ranges::find(sheets, file.name.begin()->string(), &Sheet::name);

@@ -146,6 +146,7 @@ std::string FriendBoards::getFriendName(const std::string& fid) {
 
 SpriteFrame* FriendBoards::getFriendIcon(int type) {
     if (type < 0 || type >= kAvatarCount) return nullptr;
+    SpriteSheets::instance().load(kAvatarSheet);
     return SpriteSheets::instance().frame(concat(kAvatarSheet, "|defaultavatar0", type + 1, ".png"));
 }
 
