@@ -211,7 +211,7 @@ TEST(Nodes, AreCapturedAtTheirScaleOrIntoAFile) {
     const auto layer = make<ColorLayer>(Color4B{255, 0, 0, 255});
     layer->setContentSize({10, 20});
     layer->setScale(1.5f);
-    EXPECT_EQ(GameUtils::captureTexture(layer)->getContentSize(), (Size{15, 30}));
+    EXPECT_EQ(GameUtils::captureTexture(layer)->getSprite()->getContentSize(), (Size{15, 30}));
 
     std::string reported;
     const std::string path =

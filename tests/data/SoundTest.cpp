@@ -18,6 +18,7 @@ protected:
     std::vector<int> playsOver(int frames) {
         std::vector<int> plays;
         for (int frame = 1; frame <= frames; ++frame) {
+            Audio::instance().close();  // An open device reports each missing file only once.
             const size_t before = log.text().size();
             Director::getInstance().step(0.026f);
             if (log.text().size() != before) plays.push_back(frame);

@@ -56,9 +56,9 @@ protected:
     ~StoreFixture() override { Clock::replace(nullptr); }
     void SetUp() override { handOver(""); }
 
-    void setClock(int dateNumber, int hour = 12, int minute = 0, int second = 0) {
+    void setClock(int dateInt, int hour = 12, int minute = 0, int second = 0) {
         using namespace std::chrono;
-        const sys_days day = year(2000 + dateNumber / 10000) / (dateNumber / 100 % 100) / (dateNumber % 100);
+        const sys_days day = year(2000 + dateInt / 10000) / (dateInt / 100 % 100) / (dateInt % 100);
         now = int(seconds(day.time_since_epoch()).count()) + hour * 3600 + minute * 60 + second;
     }
 

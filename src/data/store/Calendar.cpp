@@ -60,18 +60,18 @@ int Calendar::getLeftTimeBy24Hour(int hour) {
 
 bool Calendar::isPrime(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
-dateStruct Calendar::decodeDate(int dateNumber) {
-    return {dateNumber / 10000 + kFirstYear, dateNumber % 10000 / 100, dateNumber % 100};
+dateStruct Calendar::decodeDate(int dateInt) {
+    return {dateInt / 10000 + kFirstYear, dateInt % 10000 / 100, dateInt % 100};
 }
 
 int Calendar::dateDiff(dateStruct a, dateStruct b) { return saturate<int>(std::abs(dayNumber(a) - dayNumber(b))); }
 
-int Calendar::getDiffDayNum(int dateNumberA, int dateNumberB) {
-    return dateDiff(decodeDate(dateNumberA), decodeDate(dateNumberB));
+int Calendar::getDiffDayNum(int dateIntA, int dateIntB) {
+    return dateDiff(decodeDate(dateIntA), decodeDate(dateIntB));
 }
 
-bool Calendar::isNewWeekSince(int dateNumber) {
-    const int days = getDiffDayNum(dateNumber, getCurDate());
+bool Calendar::isNewWeekSince(int dateInt) {
+    const int days = getDiffDayNum(dateInt, getCurDate());
     if (days >= kDaysPerWeek) return true;
     const int daysBack = SNSFunction_getCurrentWeekDay() - days;
     const int weekdayThen = daysBack <= 0 ? daysBack + kDaysPerWeek : daysBack % kDaysPerWeek;

@@ -16,14 +16,14 @@ struct dateStruct {
     friend constexpr auto operator<=>(const dateStruct&, const dateStruct&) = default;
 };
 
-/// The platform's clock, and arithmetic on dates. The save holds a day as a date number,
+/// The platform's clock, and arithmetic on dates. The save holds a day as a dateInt,
 /// (year - 2000) * 10000 + month * 100 + day, which sorts in calendar order.
 class Calendar {
 public:
     /// Seconds since 1970.
     static int getCurrentTime();
     static double getCurrentTimeMilliSecond();
-    /// Today's date number.
+    /// Today as a dateInt.
     static int getCurDate();
     static int getCurHour();
     static int getCurMinute();
@@ -37,12 +37,12 @@ public:
 
     /// Whether `year` is a leap year.
     static bool isPrime(int year);
-    static dateStruct decodeDate(int dateNumber);
+    static dateStruct decodeDate(int dateInt);
     /// Days between two dates in either order. They are not validated: month 0 counts as January.
     static int dateDiff(dateStruct a, dateStruct b);
-    static int getDiffDayNum(int dateNumberA, int dateNumberB);
+    static int getDiffDayNum(int dateIntA, int dateIntB);
     /// Whether a Monday has begun since that day.
-    static bool isNewWeekSince(int dateNumber);
+    static bool isNewWeekSince(int dateInt);
 };
 
 }  // namespace quorrix

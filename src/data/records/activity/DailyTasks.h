@@ -93,8 +93,8 @@ public:
     /// Of the endless tasks only their flags are left.
     bool getIsTaskInfiniteTut();
     void setIsTaskInfiniteTut(bool teaching);
-    bool getIsFirstTaskInfinite() const { return firstEndlessTask_; }
-    void setIsFirstTaskInfinite(bool first) { firstEndlessTask_ = first; }
+    bool getIsFirstTaskInfinite() const { return isFirstTaskInfinite_; }
+    void setIsFirstTaskInfinite(bool first) { isFirstTaskInfinite_ = first; }
     static bool getIsNeedTaskInfiniteLight() { return false; }
     static void readTaskInfiniteData() {}
     static void readTaskInfiniteType() {}
@@ -130,7 +130,7 @@ private:
     std::optional<unsigned> gameTimeGeneration_;
     bool needRecommendApp_ = false;
     bool canRecommendApp_ = true;
-    bool firstEndlessTask_ = true;
+    bool isFirstTaskInfinite_ = true;
 };
 
 }  // namespace quorrix

@@ -66,7 +66,7 @@ void HolidayEvent::checkActivityExchangeChance() {
 bool HolidayEvent::isHolidayButtonLight() {
     const bool canExchange =
         getHolidayCpmpleteNum() >= kCompletionsPerExchange && getHolidayExchangeChanceNum() < kExchangesPerDay;
-    return isActivitingTime() && (!holidayVisited_ || canExchange);
+    return isActivitingTime() && (!isPointHoliday_ || canExchange);
 }
 
 void HolidayEvent::checkSwingTreeNum() {

@@ -27,12 +27,12 @@ public:
     bool isHolidayButtonLight();
     static int getHolidayIceLargerScore() { return 10000; }
 
-    bool getIsPointHoliday() const { return holidayVisited_; }
-    void setIsPointHoliday(bool visited) { holidayVisited_ = visited; }
-    bool getIsHolidayGameing() const { return inHolidayGame_; }
-    void setHolidayGameing(bool playing) { inHolidayGame_ = playing; }
-    bool getISCanGetHolidayReward() const { return holidayRewardReady_; }
-    void setISCanGetHolidayReward(bool ready) { holidayRewardReady_ = ready; }
+    bool getIsPointHoliday() const { return isPointHoliday_; }
+    void setIsPointHoliday(bool visited) { isPointHoliday_ = visited; }
+    bool getIsHolidayGameing() const { return isHolidayGameing_; }
+    void setHolidayGameing(bool playing) { isHolidayGameing_ = playing; }
+    bool getISCanGetHolidayReward() const { return isCanGetHolidayReward_; }
+    void setISCanGetHolidayReward(bool ready) { isCanGetHolidayReward_ = ready; }
 
     /// On a new day, refills the swings.
     void checkSwingTreeNum();
@@ -56,9 +56,9 @@ public:
     static bool checkBronBearIsAddMove(int moves);
 
 private:
-    bool holidayVisited_ = false;
-    bool inHolidayGame_ = false;
-    bool holidayRewardReady_ = false;
+    bool isPointHoliday_ = false;
+    bool isHolidayGameing_ = false;
+    bool isCanGetHolidayReward_ = false;
     bool swingTreeOpen_ = false;
     bool teachingSwingTree_ = false;
 };

@@ -35,15 +35,15 @@ public:
     int getMatchWeekRewardState(int slot);
     void setMatchWeekRewardState(int slot, int state);
 
-    bool getIsMatchGameing() const { return inMatchGame_; }
-    void setIsMatchGameing(bool playing) { inMatchGame_ = playing; }
-    bool getIsFirstMatchActivity() const { return firstMatch_; }
-    void setIsFirstMatchActivity(bool first) { firstMatch_ = first; }
-    bool getIsNeedMatchActivityLight() const { return firstMatch_; }
+    bool getIsMatchGameing() const { return isMatchGameing_; }
+    void setIsMatchGameing(bool playing) { isMatchGameing_ = playing; }
+    bool getIsFirstMatchActivity() const { return isFirstMatchActivity_; }
+    void setIsFirstMatchActivity(bool first) { isFirstMatchActivity_ = first; }
+    bool getIsNeedMatchActivityLight() const { return isFirstMatchActivity_; }
 
 private:
-    bool inMatchGame_ = false;
-    bool firstMatch_ = true;
+    bool isMatchGameing_ = false;
+    bool isFirstMatchActivity_ = true;
 };
 
 }  // namespace quorrix

@@ -21,8 +21,8 @@ public:
     int getLevelLoseCountToday(int level);
     void setLevelLoseCountToday(int level, int count);
     void cleanLevelLoseCountToday();
-    int getJuseLoseLevel() const { return justLostLevel_; }
-    void setJuseLoseLevel(int level) { justLostLevel_ = level; }
+    int getJuseLoseLevel() const { return juseLoseLevel_; }
+    void setJuseLoseLevel(int level) { juseLoseLevel_ = level; }
 
     int getLaseStakeState();
     void setLaseStakeState(int state);
@@ -34,7 +34,7 @@ protected:
     int countLevelsCompleted(int levels, int times);
 
 private:
-    int justLostLevel_ = -1;
+    int juseLoseLevel_ = -1;
 };
 
 }  // namespace quorrix

@@ -23,7 +23,7 @@ int Relives::getReliveGoldNum() {
     const bool inEvent =
         (isHolidayActivityStart() && getIsHolidayGameing()) || getIsWeekActivityGameing() || getIsMatchGameing();
     if (!inEvent && getReliveNum() == 0) return 0;
-    return elementOr(kPrices, std::max(relivesInARow_, 0), kPrices.back());
+    return elementOr(kPrices, std::max(continueReliveNum_, 0), kPrices.back());
 }
 
 void Relives::checkReliveUseAdDataRefresh() {

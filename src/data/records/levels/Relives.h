@@ -18,10 +18,10 @@ public:
     int getReliveJewelNum() { return getReliveGoldNum(); }
     int getReliveNum();
     void setReliveNum(int count);
-    int getContinueReliveNum() const { return relivesInARow_; }
-    void setContinueReliveNum(int count) { relivesInARow_ = count; }
-    bool getIsNeedGameReliveCountdown() const { return needsCountdown_; }
-    void setIsNeedGameReliveCountdown(bool needed) { needsCountdown_ = needed; }
+    int getContinueReliveNum() const { return continueReliveNum_; }
+    void setContinueReliveNum(int count) { continueReliveNum_ = count; }
+    bool getIsNeedGameReliveCountdown() const { return isNeedGameReliveCountdown_; }
+    void setIsNeedGameReliveCountdown(bool needed) { isNeedGameReliveCountdown_ = needed; }
 
     /// On a new day, refills the relives by video and clears the day's lose counts.
     void checkReliveUseAdDataRefresh();
@@ -31,8 +31,8 @@ public:
     void setLastReliveUseAdDate(int date);
 
 private:
-    int relivesInARow_ = 0;
-    bool needsCountdown_ = true;
+    int continueReliveNum_ = 0;
+    bool isNeedGameReliveCountdown_ = true;
 };
 
 }  // namespace quorrix

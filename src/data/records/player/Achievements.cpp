@@ -33,7 +33,7 @@ struct Row {
     std::array<Cell, kLevelCount> levels;
 };
 
-constexpr Row<int> kNeeds[] = {
+constexpr Row<int> kAchievementNeedData[] = {
     {0, 0, 5, {200, 1000, 2500, 5000, 10000, 50000}},
     {0, 6, 6, {50, 200, 500, 1000, 5000, 10000}},
     {1, 5, 5, {5, 20, 50, 100, 200, 500}},
@@ -42,7 +42,7 @@ constexpr Row<int> kNeeds[] = {
 };
 
 // clang-format off
-constexpr Row<AchievementReward> kRewards[] = {
+constexpr Row<AchievementReward> kAchievementRewardData[] = {
     {0, 0, 6, {{{kFood0, 1}, {kFood0, 5}, {kFood0, 10},
                 {kFood0, 20, kSilver, 10}, {kFood0, 50, kSilver, 20}, {kFood0, 100, kSilver, 50}}}},
     {1, 5, 6, {{{kGold, 10}, {kGold, 30}, {kGold, 50},
@@ -108,11 +108,11 @@ void Achievements::setAchievementLevel(int group, int value) {
 int Achievements::getMaxAchieveLevel() { return kLevelCount; }
 
 int Achievements::getAchievementNeedData(int group, int achievement, int level) {
-    return cellOf(kNeeds, group, achievement, level);
+    return cellOf(kAchievementNeedData, group, achievement, level);
 }
 
 AchievementReward Achievements::getAchievementReward(int group, int achievement, int level) {
-    return cellOf(kRewards, group, achievement, level);
+    return cellOf(kAchievementRewardData, group, achievement, level);
 }
 
 void Achievements::rewardAchievement(int group, int achievement, int level) {
