@@ -108,6 +108,28 @@ TEST(Lifecycle, ASynchronisationThatSucceedsIsDated) {
     EXPECT_EQ(GVDataManager::sharedManager()->getLastSyncWithServerTime(), 260616);
 }
 
+TEST(Lifecycle, TheReturnRollsTheDayAndTheWeekOverButTheLaunchDoesNot) {
+    Harness game;
+    GVDataManager& data = *GVDataManager::sharedManager();
+    EXPECT_EQ(data.getLastRewardTodayDate(0), 0);
+
+    game.background();
+    game.skipDays(1);
+    game.foreground();
+    EXPECT_THAT(game.java().save, HasSubstr(R"("lastRewardTodayDate":[260616,260616])"));
+    EXPECT_THAT(game.java().save, HasSubstr(R"("lastRewardWeekDate":[260616,)"));
+    EXPECT_THAT(game.java().save, HasSubstr(R"("weekActivityChanceDate":260616)"));
+}
+
+TEST(Lifecycle, TheFirstSynchronisationFetchesTheMailbox) {
+    XHttpClient::replaceTransferStep([](const std::string& url, const std::string&) {
+        return XHttpClient::Response{200, url.ends_with("msg/list") ? R"({"list": ["77_mustFriend_260615_3_77"]})"
+                                                                    : R"({"ret": "", "token": "t", "secret": "s"})"};
+    });
+    Harness game;
+    EXPECT_EQ(GVDataManager::sharedManager()->getIconIdBySaveId("77"), 3);
+}
+
 TEST(CloudCopy, GoldAndLevelAreReadFromASaveText) {
     const Harness game;
     const struct {

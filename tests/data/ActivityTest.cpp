@@ -35,17 +35,38 @@ TEST_F(Activity, EachDailyCheckRunsOncePerDayAcrossTheEndsOfMonthsAndYears) {
         std::map<std::string, std::string> resets;
         Effects effects;
     } rows[] = {
-        {&Store::checkStateToday, "lastRewardTodayDate",
-         {{"isCanRewardToday", "[1,1]"}, {"cottonCandyNumToday", "0"}, {"enterWeekActivityNum", "0"},
-          {"weekActivityChanceState", "0"}, {"weekActivityChanceCompleteNum", "0"}}, {8, 1}},
-        {&Store::checkWeekActivityChanceClean, "weekActivityChanceDate",
-         {{"enterWeekActivityNum", "0"}, {"weekActivityChanceState", "0"}, {"weekActivityChanceCompleteNum", "0"}}, {4, 1}},
-        {&Store::checkSwingTreeNum, "swingTreeDate", {{"swingTreeNum", "3"}, {"buySwingNum", "0"}, {"swingMoneyRandomNum", "0"}}, {4, 1}},
-        {&Store::checkActivityExchangeChance, "holidayExchangeChanceDate", {{"holidayExchangeChanceNum", "0"}, {"holidayCpmpleteNum", "0"}}, {3, 0}},
-        {&Store::checkMatchDataReset, "lastMatchReceiveChanceTime", {{"matchChanceNum", "3"}, {"lastMatchPos", "0"}, {"matchMoneyDay", "0"}}, {4, 1}},
-        {&Store::checkReliveUseAdDataRefresh, "lastReliveUseAdDate", {{"reliveUseAdNum", "3"}, {"everyLevelLoseCountToday", "[0,0]"}}, {2, 1}},
-        {&Store::checkWatchVideoAdDataRefresh, "lastWatchVideoAdDate",
-         {{"watchVideoAdNum", "5"}, {"isCanAddVideoAdNum", "1"}, {"isWatchVideoAd", "0"}}, {4, 1}},
+        {&Store::checkStateToday,
+         "lastRewardTodayDate",
+         {{"isCanRewardToday", "[1,1]"},
+          {"cottonCandyNumToday", "0"},
+          {"enterWeekActivityNum", "0"},
+          {"weekActivityChanceState", "0"},
+          {"weekActivityChanceCompleteNum", "0"}},
+         {8, 1}},
+        {&Store::checkWeekActivityChanceClean,
+         "weekActivityChanceDate",
+         {{"enterWeekActivityNum", "0"}, {"weekActivityChanceState", "0"}, {"weekActivityChanceCompleteNum", "0"}},
+         {4, 1}},
+        {&Store::checkSwingTreeNum,
+         "swingTreeDate",
+         {{"swingTreeNum", "3"}, {"buySwingNum", "0"}, {"swingMoneyRandomNum", "0"}},
+         {4, 1}},
+        {&Store::checkActivityExchangeChance,
+         "holidayExchangeChanceDate",
+         {{"holidayExchangeChanceNum", "0"}, {"holidayCpmpleteNum", "0"}},
+         {3, 0}},
+        {&Store::checkMatchDataReset,
+         "lastMatchReceiveChanceTime",
+         {{"matchChanceNum", "3"}, {"lastMatchPos", "0"}, {"matchMoneyDay", "0"}},
+         {4, 1}},
+        {&Store::checkReliveUseAdDataRefresh,
+         "lastReliveUseAdDate",
+         {{"reliveUseAdNum", "3"}, {"everyLevelLoseCountToday", "[0,0]"}},
+         {2, 1}},
+        {&Store::checkWatchVideoAdDataRefresh,
+         "lastWatchVideoAdDate",
+         {{"watchVideoAdNum", "5"}, {"isCanAddVideoAdNum", "1"}, {"isWatchVideoAd", "0"}},
+         {4, 1}},
         {&Store::checkCollectIcecreamDataRefresh, "lastCollectIcecreamDate", {{"iceCreamCollectNum", "0"}}, {2, 1}},
     };
     for (const auto& row : rows) {
@@ -112,7 +133,8 @@ TEST_F(Activity, TheGameTimeRewardRenewsAtFiveInTheMorning) {
     } rows[] = {{261215, 20, 4, false}, {261215, 20, 5, true}, {kToday, 4, 6, true}, {kToday, 5, 6, false}};
     for (const auto& row : rows) {
         setClock(kToday, row.hour);
-        handOver(fill(R"("m_gameTimeDate":%d,"m_gameTimeHour":%d,"m_gameTimeRewardNum":2)", row.storedDate, row.storedHour));
+        handOver(
+            fill(R"("m_gameTimeDate":%d,"m_gameTimeHour":%d,"m_gameTimeRewardNum":2)", row.storedDate, row.storedHour));
         store->checkGameTime();
         EXPECT_EQ(saved("m_gameTimeRewardNum"), row.renews ? "0" : "2");
         EXPECT_EQ(effects(), (row.renews ? Effects{4, 1} : Effects{}));
@@ -214,7 +236,8 @@ TEST_F(Activity, ConfiguredWindowsIncludeBothEnds) {
         EXPECT_FALSE(store->isDiscountActivityStart());
     }
     const GiftMessage& gift = store->getGiftMessage();
-    EXPECT_EQ(concat(gift.version, gift.gameVersion, gift.state, gift.rewards[0].name, gift.rewards[0].count, gift.rewards[1].name),
+    EXPECT_EQ(concat(gift.version, gift.gameVersion, gift.state, gift.rewards[0].name, gift.rewards[0].count,
+                     gift.rewards[1].name),
               "71.0.0For you: a giftGold25Heart");
 }
 
@@ -249,8 +272,13 @@ TEST_F(Activity, ARemoteDiscountRunsBetweenItsDates) {
 TEST_F(Activity, BearsComeOnEvenMovesWithinTheirRange) {
     int microseconds = 0;
     Clock::replace([&] { return ++microseconds / 1e6; });
-    for (const auto& [moves, counts] : {std::pair<int, std::set<int>>{0, {0}}, {7, {0}}, {4, {1, 2}}, {10, {1, 2, 3}},
-                                        {12, {2, 3, 4}}, {50, {6, 7, 8}}, {52, {7, 8, 9}}}) {
+    for (const auto& [moves, counts] : {std::pair<int, std::set<int>>{0, {0}},
+                                        {7, {0}},
+                                        {4, {1, 2}},
+                                        {10, {1, 2, 3}},
+                                        {12, {2, 3, 4}},
+                                        {50, {6, 7, 8}},
+                                        {52, {7, 8, 9}}}) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) seen.insert(store->getBronBearNumByUsedMoves(moves));
         EXPECT_EQ(seen, counts) << moves;

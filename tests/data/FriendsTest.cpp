@@ -66,15 +66,17 @@ protected:
 
 TEST_F(Friends, TheIntakeAppliesAndDeletesFriendMessagesAndKeepsStoredFriends) {
     handOver(R"("friendsDateBySaveId_count":1,"friendsDateBySaveId":{"0":{"saveId":"7","iconId":"1"}})");
-    serverAnswers(R"({"list":["1001_mustFriend_261216_3_N1", "1002_gift_261201_0_N2", "1002_gift_261116_0_N2", 5, "", "_",
+    serverAnswers(
+        R"({"list":["1001_mustFriend_261216_3_N1", "1002_gift_261201_0_N2", "1002_gift_261116_0_N2", 5, "", "_",
         "1003_agreeIcecream_261216_5_N3", "_1003__agreeIcecream_261216_6_N3_extra", "7_mustFriend_261216_4_N4",
         "1004_mustFriend"]})");
     store->readSeverData();
     stepUntilSaved("friendsDateBySaveId_count", "3");
 
     EXPECT_EQ(saved("friendsDateBySaveId/0"), R"({"saveId":"7","iconId":"4","askIcecreamDate":"0"})");
-    EXPECT_EQ(saved("friendsDateBySaveId/1"),
-              R"({"saveId":"1001","iconId":"3","sendHeartDate":"0","askIcecreamDate":"0","type":"saveId","name":"1001"})");
+    EXPECT_EQ(
+        saved("friendsDateBySaveId/1"),
+        R"({"saveId":"1001","iconId":"3","sendHeartDate":"0","askIcecreamDate":"0","type":"saveId","name":"1001"})");
     EXPECT_EQ(saved("friendsAgreeIcecreamData"), R"({"0":{"saveId":"1003","iconId":5,"sendDate":0}})");
     EXPECT_EQ(saved("friendsActiveDate"), R"({"0":{"friendId":"1003","type":"saveId","activeNum":4}})");
     EXPECT_EQ(effects(), (Effects{.counted = 5, .saves = 8}));

@@ -22,8 +22,8 @@ TEST_F(Services, ScoresEarnExperienceAndGoldByGame) {
     const struct {
         GameType type;
         int exp, gold;
-    } rows[] = {{GameType::Tetris, 799, 39},     {GameType::DragBlock, 799, 7},  {GameType::SixDragBlock, 799, 7},
-                {GameType::SixDragBlockMix, 799, 39}, {GameType::CrashBlock, 1, 39},  {GameType::CrashBlockX, 79, 1},
+    } rows[] = {{GameType::Tetris, 799, 39},          {GameType::DragBlock, 799, 7}, {GameType::SixDragBlock, 799, 7},
+                {GameType::SixDragBlockMix, 799, 39}, {GameType::CrashBlock, 1, 39}, {GameType::CrashBlockX, 79, 1},
                 {GameType::JigsawPuzzle, 3999, 39}};
     for (const auto& [type, exp, gold] : rows) {
         EXPECT_EQ(GameUtils::getExp(type, 3999), exp) << toText(type);
@@ -33,8 +33,15 @@ TEST_F(Services, ScoresEarnExperienceAndGoldByGame) {
 }
 
 TEST_F(Services, LevelsFollowTheExperience) {
-    for (const auto& [exp, level] : {std::pair{-5, 0}, {49, 0}, {50, 1}, {149, 1}, {150, 2}, {4499, 8}, {4500, 9},
-                                     {5500, 10}, {INT_MAX, 2147488}}) {
+    for (const auto& [exp, level] : {std::pair{-5, 0},
+                                     {49, 0},
+                                     {50, 1},
+                                     {149, 1},
+                                     {150, 2},
+                                     {4499, 8},
+                                     {4500, 9},
+                                     {5500, 10},
+                                     {INT_MAX, 2147488}}) {
         UserDataManager::getInstance()->setUserExp(exp);
         EXPECT_EQ(GameUtils::getLevel(), level) << exp;
     }
@@ -44,7 +51,8 @@ TEST_F(Services, LevelsFollowTheExperience) {
 }
 
 TEST_F(Services, TheLanguagePicksScenesAndShareTexts) {
-    for (const char* scene : {"en_a.jxe", "pt_a.jxe", "en_b.jxe"}) JXANIM::JXACreator::getInstance()->addDataEntry(scene, "x");
+    for (const char* scene : {"en_a.jxe", "pt_a.jxe", "en_b.jxe"})
+        JXANIM::JXACreator::getInstance()->addDataEntry(scene, "x");
     const struct {
         std::string code, language, scenes, share;
     } rows[] = {{"zh-Hant-TW", "zh-Hans", "a.jxe b.jxe c.jxe", "战胜 51 % 的"},
@@ -54,7 +62,8 @@ TEST_F(Services, TheLanguagePicksScenesAndShareTexts) {
         java.languageCode = row.code;
         EXPECT_EQ(GameUtils::language(), row.language);
         EXPECT_EQ(concat(GameUtils::addLanguagePrefix("a.jxe"), " ", GameUtils::addLanguagePrefix("b.jxe"), " ",
-                         GameUtils::addLanguagePrefix("c.jxe")), row.scenes);
+                         GameUtils::addLanguagePrefix("c.jxe")),
+                  row.scenes);
         EXPECT_THAT(GameUtils::getShareString(51), testing::HasSubstr(row.share));
     }
     EXPECT_THAT(GameUtils::getShareString(50), testing::StartsWith("A classic game"));
@@ -165,11 +174,13 @@ TEST(Points, AreRoundedAwayFromZeroAndTreesAreWalked) {
     EXPECT_EQ(GameUtils::getGridPoint({25, -25}, 10), Vec2(3, -3));
     EXPECT_EQ(GameUtils::round_double(1e30), INT_MAX);
     EXPECT_EQ(GameUtils::ArrayToVec2(GameUtils::Vec2ToArray({1.5f, -2})), Vec2(1.5f, -2));
-    for (const auto& [to, quadrant] : {std::pair{Vec2(0, 0), 1}, {Vec2(-1, 0), 2}, {Vec2(0, -1), -2}, {Vec2(-1, -1), -1}}) {
+    for (const auto& [to, quadrant] :
+         {std::pair{Vec2(0, 0), 1}, {Vec2(-1, 0), 2}, {Vec2(0, -1), -2}, {Vec2(-1, -1), -1}}) {
         EXPECT_EQ(GameUtils::getDirectionByPos({0, 0}, to), quadrant);
     }
     std::vector<std::string> found;
-    GameUtils::loopAllKey(fromJson(R"({"k":{"k":1},"list":[{"k":2},3]})"), "k", [&](Ref* value) { found.push_back(toJson(value)); });
+    GameUtils::loopAllKey(fromJson(R"({"k":{"k":1},"list":[{"k":2},3]})"), "k",
+                          [&](Ref* value) { found.push_back(toJson(value)); });
     EXPECT_THAT(found, ElementsAre(R"({"k":1})", "1", "2"));
 }
 
@@ -214,8 +225,8 @@ TEST(Nodes, AreCapturedAtTheirScaleOrIntoAFile) {
     EXPECT_EQ(GameUtils::captureTexture(layer)->getSprite()->getContentSize(), (Size{15, 30}));
 
     std::string reported;
-    const std::string path =
-        GameUtils::saveCaptureImage(layer, "shot.png", [&](RenderTexture*, const std::string& file) { reported = file; });
+    const std::string path = GameUtils::saveCaptureImage(
+        layer, "shot.png", [&](RenderTexture*, const std::string& file) { reported = file; });
     Director::getInstance().step(0.1f);
     EXPECT_THAT(Files::instance().read(path).value_or(""), testing::StartsWith("\x89PNG"));
     EXPECT_EQ(reported, path);

@@ -192,7 +192,8 @@ TEST_F(Levels, TheNextWorldNeedsTheLastLevelMasteredOrAnOrder) {
 }
 
 TEST_F(Levels, GatesOpenWithTheGlobalLevelNumber) {
-    for (const auto& [number, boosters] : {std::pair{5, 0}, {6, 1}, {7, 1}, {8, 2}, {16, 2}, {17, 3}, {22, 3}, {23, 4}}) {
+    for (const auto& [number, boosters] :
+         {std::pair{5, 0}, {6, 1}, {7, 1}, {8, 2}, {16, 2}, {17, 3}, {22, 3}, {23, 4}}) {
         select(0, number - 1);
         EXPECT_EQ(store->getUnlockBoostNum(), boosters) << number;
     }

@@ -15,7 +15,8 @@ protected:
 };
 
 TEST_F(UserData, DefaultsApplyToAnythingAbsentOrOfAnotherKind) {
-    for (const char* save : {"", R"("dh_progress":3)", R"("dh_progress":{"bestscore_0":"9","scenedata_0":4,"relife_today":-3})"}) {
+    for (const char* save :
+         {"", R"("dh_progress":3)", R"("dh_progress":{"bestscore_0":"9","scenedata_0":4,"relife_today":-3})"}) {
         handOver(save);
         EXPECT_EQ(user->getBestScore(GameType::Tetris), 0);
         EXPECT_EQ(user->getGameSceneData(GameType::Tetris), "");
@@ -57,14 +58,18 @@ TEST_F(UserData, EachSetterWritesItsKeyAndSavesOrNot) {
         {[&] { user->addGroup(tasks); }, "task_group", R"([["4","5"]])", true},
         {[&] { user->removeGroup(6); }, "task_group", R"([["4","5"]])", true},
         {[&] { user->removeGroup(5); }, "task_group", "[]", true},
-        {[&] { user->setUnitBeginTime("dog", 4, 5'000'000'000, 60, {1.5f, 2}); }, "units_begin_time/dog",
-         R"({"begin":5000000000,"time":60,"run_taskid":4,"task":"dog","pos":[1.5,2]})", true},
+        {[&] {
+             user->setUnitBeginTime("dog", 4, 5'000'000'000, 60, {1.5f, 2});
+         },
+         "units_begin_time/dog", R"({"begin":5000000000,"time":60,"run_taskid":4,"task":"dog","pos":[1.5,2]})", true},
         {[&] { user->removeUnitBeginTime("dog"); }, "units_begin_time", "{}", false},
         {[&] { user->setUnitState("cat", 2); }, "scene_unit_states/cat", "2", true},
         {[&] { user->setUnitVisibleState("cat", 1); }, "scene_unit_visible_states/cat", "1", true},
         {[&] { user->setNpcState("anna", 3); }, "scene_npc_states/anna", "3", true},
-        {[&] { user->setUnitInfo({"cat", 1.9f, -2.9f, "sit", 1}); }, "unit_infos/cat",
-         R"({"unit":"cat","action":"sit","faceto":1,"x":1,"y":-2})", false},
+        {[&] {
+             user->setUnitInfo({"cat", 1.9f, -2.9f, "sit", 1});
+         },
+         "unit_infos/cat", R"({"unit":"cat","action":"sit","faceto":1,"x":1,"y":-2})", false},
         {[&] { user->getStarNum(); }, "star_num", "0", false},
         {[&] { user->setStarNum(5); }, "star_num", "5", true},
         {[&] { user->setFirstFlag("door"); }, "isfirstof_door", "1", false},
@@ -122,7 +127,8 @@ TEST_F(UserData, AScoreBeatsAShareOfTheTable) {
 
 TEST_F(UserData, TheStoryRecordsAreRead) {
     handOver(fill(R"("dh_progress":{"task_group":[["4","5"],["6"]],"taskData":[4],"kfeedbackidarray":["a","b"],
-        "area_opened_2":1,"area_opened_4":1,"units_begin_time":{"dog":{"begin":%d,"time":60}}})", now - 59));
+        "area_opened_2":1,"area_opened_4":1,"units_begin_time":{"dog":{"begin":%d,"time":60}}})",
+                  now - 59));
     EXPECT_EQ(user->getCurrentTask(), "5");
     EXPECT_EQ(user->getFeedbackIdString(), "a,b");
     EXPECT_EQ(user->getMaxOpenendArea(), 2);

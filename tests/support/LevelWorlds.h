@@ -19,8 +19,8 @@ inline void offerWorlds(ScriptedHelper& java, const std::vector<int>& sizes) {
         std::string json = fill(R"({"id":%d,"etime":0,"blockID":0,"subLevelCount":%d,"unlockLevelCount":%d)", world,
                                 sizes[world], kQuests);
         const auto addLevel = [&json](const char* kind, int number, int id, const std::string& document) {
-            json += concat(",\"", kind, "Level", number, "\":\"", document, "\",\"", kind, "Time", number, "\":\"0\",\"",
-                           kind, "ID", number, "\":\"", id, "\"");
+            json += concat(",\"", kind, "Level", number, "\":\"", document, "\",\"", kind, "Time", number,
+                           "\":\"0\",\"", kind, "ID", number, "\":\"", id, "\"");
         };
         for (int level = 0; level < sizes[world]; ++level) {
             const int id = isEvent ? 9000 + level : 100 * world + level;

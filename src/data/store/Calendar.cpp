@@ -66,9 +66,7 @@ dateStruct Calendar::decodeDate(int dateInt) {
 
 int Calendar::dateDiff(dateStruct a, dateStruct b) { return saturate<int>(std::abs(dayNumber(a) - dayNumber(b))); }
 
-int Calendar::getDiffDayNum(int dateIntA, int dateIntB) {
-    return dateDiff(decodeDate(dateIntA), decodeDate(dateIntB));
-}
+int Calendar::getDiffDayNum(int dateIntA, int dateIntB) { return dateDiff(decodeDate(dateIntA), decodeDate(dateIntB)); }
 
 bool Calendar::isNewWeekSince(int dateInt) {
     const int days = getDiffDayNum(dateInt, getCurDate());
