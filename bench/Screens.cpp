@@ -4,6 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/nodes/Director.h"
+#include "games/arcade/falling/SavedWell.h"
+#include "games/arcade/falling/TMap.h"
 #include "games/common/SavedText.h"
 #include "games/common/board/Lattice.h"
 #include "support/Harness.h"
@@ -40,6 +42,19 @@ std::string crowded(const Lattice& lattice, std::string_view pieces) {
     return concat(SavedText::terminated(values), '|', pieces, "|1280");
 }
 
+/// All but the top four rows are nearly full, and a square is about to complete the highest two.
+std::string fullWell() {
+    constexpr int kSquare = 5;
+    falling::SavedWell well{.type = kSquare, .place = {8, 2}, .score = 280};
+    for (int row = 0; row < TMap::kRows; ++row) {
+        for (int column = 0; column < TMap::kColumns; ++column) {
+            const bool free = row < 4 || (row < 6 ? column >= 8 : column == row % 8);
+            well.cells.push_back(free ? 0 : 1 + (column + 2 * row) % TMap::kTypes);
+        }
+    }
+    return well.text();
+}
+
 std::vector<Scenario> scenarios() {
     constexpr char kSingle[] = "6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
     return {
@@ -47,6 +62,7 @@ std::vector<Scenario> scenarios() {
         {"Hex Blocks", GameType::SixDragBlock, Gesture::DragUp, crowded(HexLattice(), "12,2,9")},
         {"Square Blocks", GameType::DragBlock, Gesture::DragUp, crowded(SquareLattice(8, 8), "16,18,7")},
         {"Hex Merge", GameType::SixDragBlockMix, Gesture::DragUp, crowded(HexLattice(), kSingle)},
+        {"Falling Blocks", GameType::Tetris, Gesture::Tap, fullWell()},
         {"Number Merge", GameType::DragBlockMix, Gesture::DragUp, crowded(SquareLattice(6, 6), kSingle)},
     };
 }

@@ -6,6 +6,7 @@
 
 #include "data/UserDataManager.h"
 #include "engine/base/Immortal.h"
+#include "games/arcade/falling/TetrisWindow.h"
 #include "games/grid/drag/DragBlockWindow.h"
 #include "games/grid/drag/SDragBlockWindow.h"
 #include "games/grid/merge/DBMWindow.h"
@@ -25,10 +26,8 @@ GameScreen* newScreen() {
 }
 
 constexpr GameScreen* (*kGames[])() = {
-    newScreen<DragBlockWindow>,
-    newScreen<SDragBlockWindow>,
-    newScreen<DBMWindow>,
-    newScreen<SDBMWindow>,
+    newScreen<DragBlockWindow>, newScreen<SDragBlockWindow>, newScreen<DBMWindow>,
+    newScreen<SDBMWindow>,      newScreen<TetrisWindow>,
 };
 
 Harness& harness() {
