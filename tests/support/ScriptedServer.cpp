@@ -22,7 +22,7 @@ struct ScriptedServer::State {
         const std::string path = url.starts_with(endpoint) ? url.substr(endpoint.size()) : url;
         const std::lock_guard lock(mutex);
         requests.push_back(path + "?" + body);
-        auto& queue = replies[path];
+        auto& queue = replies[replies[path].empty() ? kAnyPath : path];
         if (queue.empty()) return {};
         XHttpClient::Response response = std::move(queue.front());
         queue.pop_front();

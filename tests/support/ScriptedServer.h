@@ -12,6 +12,9 @@ namespace quorrix::test {
 /// and the parser are the real ones.
 class ScriptedServer {
 public:
+    /// Replies under this path go, in order, to the requests that have none of their own.
+    static constexpr char kAnyPath[] = "*";
+
     ScriptedServer();
     ~ScriptedServer();
     ScriptedServer(const ScriptedServer&) = delete;
