@@ -9,6 +9,7 @@
 #include "games/grid/drag/SDragBlockWindow.h"
 #include "games/grid/merge/DBMWindow.h"
 #include "games/grid/merge/SDBMWindow.h"
+#include "games/levels/box/DragBlockPWindow.h"
 #include "ui/menu/GameList.h"
 #include "ui/pickers/FillSelectRankWindow.h"
 #include "ui/pickers/LevelRoutes.h"
@@ -70,6 +71,7 @@ void launchGame(GameType type) {
 void openLevel(GameType type, Dictionary* levelFile, int index) {
     static const std::map<GameType, void (*)(Dictionary*, int)> kLevelScreens{
         // From a level file
+        {GameType::DragBlockPuzzle, openPuzzle<DragBlockPWindow>},
 
         // From a picture
     };

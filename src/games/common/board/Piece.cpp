@@ -23,7 +23,10 @@ int Piece::getBoxFlag(Cell cell) const {
 }
 
 void Piece::setBoxFlag(Cell cell, int value) {
-    if (!cells_.contains(cell)) return;
+    if (cells_.contains(cell)) putCell(cell, value);
+}
+
+void Piece::putCell(Cell cell, int value) {
     cells_[cell] = value;
     dirty_ = true;
 }

@@ -53,6 +53,8 @@ protected:
     /// Makes the matrix 4 x 4, with 1 in the shape's cells and 0 in the others.
     void setShape(Shape shape);
     void setCells(Cells cells);
+    /// Adds the cell if the piece does not hold it.
+    void putCell(Cell cell, int value);
     Board& board() const { return board_; }
 
     /// By default a player of the cell scene, which `showCell` gives its skin.

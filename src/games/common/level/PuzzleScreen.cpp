@@ -183,6 +183,8 @@ void PuzzleScreen::runStep() {
 }
 
 void PuzzleScreen::judgeDrop() {
+    step_ = Step::Idle;
+    if (selected_ == kNoPiece) return;
     const bool guideAgrees = !guideOn_ || (selected_ == guidePiece_ && isAtSolution(selected_));
     if (guideAgrees && canDrop()) {
         drop();
@@ -191,7 +193,6 @@ void PuzzleScreen::judgeDrop() {
         step_ = Step::TestCompletion;
     } else {
         returnToTray(selected_);
-        step_ = Step::Idle;
     }
     selected_ = kNoPiece;
     if (guideOn_) updateGuideMode();
