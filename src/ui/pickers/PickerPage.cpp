@@ -6,6 +6,7 @@
 #include "data/GameUtils.h"
 #include "engine/events/InputEvent.h"
 #include "platform/SNSFunction.h"
+#include "scene/core/JXANodeData.h"
 
 namespace quorrix {
 namespace {
@@ -25,6 +26,8 @@ bool PickerPage::init() {
     scene_ = loadScene(sceneName_, this);
     if (!scene_) return false;
     addChild(scene_);
+    // The list is filled before the page is shown, and needs its final size by then.
+    scene_->rootNodeData()->updateEngineNodeLayout();
     return true;
 }
 

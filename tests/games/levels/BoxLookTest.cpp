@@ -2,21 +2,20 @@
 
 #include "games/levels/BoxPlaying.h"
 #include "games/levels/box/DragBlockPSelectWindow.h"
-#include "ui/pickers/PickerPage.h"
 
 namespace quorrix::test {
 namespace {
 
 constexpr int kMostDrawCalls = 16;
 
-class BoxLook : public testing::TestWithParam<Device> {
+class LongBoxLook : public testing::TestWithParam<Device> {
 protected:
     void look(const Harness& game, const std::string& name) {
         EXPECT_LE(game.picture("box_" + name + "_" + GetParam().language).drawCalls(), kMostDrawCalls) << name;
     }
 };
 
-TEST_P(BoxLook, EveryScreenStaysWithinItsDrawCalls) {
+TEST_P(LongBoxLook, EveryScreenStaysWithinItsDrawCalls) {
     Harness game(Save().level(kBox, 112), GetParam());
     game.open(kBox);
     game.wait(0.5f);
@@ -57,7 +56,7 @@ TEST_P(BoxLook, EveryScreenStaysWithinItsDrawCalls) {
     look(game, "grid");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BoxLook,
+INSTANTIATE_TEST_SUITE_P(Devices, LongBoxLook,
                          testing::Values(Device{.language = "en", .screen = {375, 667}},
                                          Device{.language = "pt", .screen = {375, 812}, .videoReady = true},
                                          Device{.language = "zh-Hans", .screen = {500, 667}, .videoReady = true}));

@@ -37,7 +37,8 @@ Cell BoxPlayer::solutionOf(int piece) const { return screen_->findCorrectGridOfB
 
 bool BoxPlayer::isInTray(int piece) const {
     DBPBlock& block = screen_->getBlock(piece);
-    return block.place() == DragBlockPWindow::kInTray && block.getNode()->isVisible() && block.getNode()->getScale() < 1;
+    return block.place() == DragBlockPWindow::kInTray && block.getNode()->isVisible() &&
+           block.getNode()->getScale() < 1;
 }
 
 void BoxPlayer::drag(int piece, Cell place) {
