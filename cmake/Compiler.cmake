@@ -10,6 +10,7 @@ add_link_options(-fuse-ld=lld)
 
 if(QUORRIX_SANITIZE STREQUAL "address")
     add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignores.txt)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 elseif(QUORRIX_SANITIZE STREQUAL "thread")
