@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "levels/LevelSet.h"
 #include "levels/box/BoxLevels.h"
+#include "levels/tangram/TangramLevels.h"
 
 namespace quorrix::levels {
 namespace {
@@ -18,6 +19,7 @@ constexpr std::uint64_t kSeed = 1;
 
 const std::map<std::string, LevelSet (*)(Random&)> kGames{
     {"box", makeBoxLevelSet},
+    {"tangram", makeTangramLevelSet},
 };
 
 bool write(const char* path, const std::string& text) {
