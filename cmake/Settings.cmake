@@ -14,6 +14,7 @@ quorrix_setting(CODER_KEY kCoderKey "2c28322f2f3425677d293431382e7d3b3c31317d2a3
                 "Built-in key of the string coder: 34 bytes in the masked form")
 
 # The .invalid hosts stand in for services that this build does not have.
+quorrix_setting(LEVEL_MAIL_RECIPIENT kLevelMailRecipient "levels@quorrix.invalid" "Where the level editor mails its file")
 quorrix_setting(CLOUD_URL kCloudUrl "https://cloud.quorrix.invalid/" "Base address of the cloud save, ending in /")
 quorrix_setting(CLOUD_URL_CHINA kCloudUrlChina "https://cloud-cn.quorrix.invalid/" "The same for mainland China")
 quorrix_setting(CLOUD_APP_ID kCloudAppId "Zentrifold" "Application id; signs requests until a document has a secret")

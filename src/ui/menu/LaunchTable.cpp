@@ -10,6 +10,7 @@
 #include "games/grid/merge/DBMWindow.h"
 #include "games/grid/merge/SDBMWindow.h"
 #include "games/levels/box/DragBlockPWindow.h"
+#include "games/levels/tangram/JigsawPuzzleWindow.h"
 #include "ui/menu/GameList.h"
 #include "ui/pickers/FillSelectRankWindow.h"
 #include "ui/pickers/LevelRoutes.h"
@@ -72,6 +73,7 @@ void openLevel(GameType type, Dictionary* levelFile, int index) {
     static const std::map<GameType, void (*)(Dictionary*, int)> kLevelScreens{
         // From a level file
         {GameType::DragBlockPuzzle, openPuzzle<DragBlockPWindow>},
+        {GameType::JigsawPuzzle, openPuzzle<JigsawPuzzleWindow>},
 
         // From a picture
     };
