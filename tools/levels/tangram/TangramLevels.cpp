@@ -69,9 +69,8 @@ Tiling guideTiling() {
 
 template <class Measure>
 int sum(const Tiling& tiling, Measure measure) {
-    return std::transform_reduce(tiling.begin(), tiling.end(), 0, std::plus{}, [&](const Outline& piece) {
-        return std::invoke(measure, piece);
-    });
+    return std::transform_reduce(tiling.begin(), tiling.end(), 0, std::plus{},
+                                 [&](const Outline& piece) { return std::invoke(measure, piece); });
 }
 
 template <class Item>

@@ -124,17 +124,21 @@ Rect JPPolygon::getBoundBox() const {
 
 void JPPolygon::getTriangels(std::vector<t_points>& triangles) const {
     const std::vector<Vec2> corners = trianglesOf(points_);
-    for (std::size_t i = 0; i < corners.size(); i += 3) triangles.push_back({corners[i], corners[i + 1], corners[i + 2]});
+    for (std::size_t i = 0; i < corners.size(); i += 3)
+        triangles.push_back({corners[i], corners[i + 1], corners[i + 2]});
 }
 
 bool JPPolygon::loopTriangles(const std::function<bool(Vec2, Vec2, Vec2)>& callback) const {
     std::vector<t_points> triangles;
     getTriangels(triangles);
-    return std::any_of(triangles.begin(), triangles.end(), [&](const t_points& t) { return callback(t[0], t[1], t[2]); });
+    return std::any_of(triangles.begin(), triangles.end(),
+                       [&](const t_points& t) { return callback(t[0], t[1], t[2]); });
 }
 
 bool JPPolygon::containPoint(Vec2 point, bool inWorld) const {
-    return loopTriangles([&](Vec2 a, Vec2 b, Vec2 c) { return triangleContaintPoint({a, b, c}, point, inWorld, false); });
+    return loopTriangles([&](Vec2 a, Vec2 b, Vec2 c) {
+        return triangleContaintPoint({a, b, c}, point, inWorld, false);
+    });
 }
 
 bool JPPolygon::triangleContaintPoint(const t_points& triangle, Vec2 point, bool inWorld, bool inclusive) const {
@@ -142,7 +146,8 @@ bool JPPolygon::triangleContaintPoint(const t_points& triangle, Vec2 point, bool
         return vec2to3(inWorld ? node_->convertToWorldSpace(toPhysicalPoint(corner)) : convertMapGridPos(corner));
     };
     const Vec3 p0 = placed(triangle[0]), p1 = placed(triangle[1]), p2 = placed(triangle[2]), q = vec2to3(point);
-    return SameSide(p0, p1, p2, q, inclusive) && SameSide(p1, p2, p0, q, inclusive) && SameSide(p2, p0, p1, q, inclusive);
+    return SameSide(p0, p1, p2, q, inclusive) && SameSide(p1, p2, p0, q, inclusive) &&
+           SameSide(p2, p0, p1, q, inclusive);
 }
 
 void JPPolygon::getContainPoints(std::vector<Vec2>& points) const {

@@ -46,7 +46,7 @@ TEST_F(TangramEditor, DrawsALevelThatCanBePlayedAndMailed) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(JsonConverter::strFrom(levelsOf(saved)->at<Dictionary>(2)),
               R"({"blocks":[{"t":1,"d":[0,0,10,0,10,3,5,8,0,3]},{"t":2,"d":[0,3,5,8,10,3,10,10,0,10]}]})");
-    EXPECT_THAT(game_.java().callsTo("sendEmailAttatched"),
+    EXPECT_THAT(game_.java().callsTo("sendEmail"),
                 ElementsAre(AllOf(HasSubstr(settings::kLevelMailRecipient), HasSubstr(levelFilePath()))));
 
     EXPECT_FALSE(game_.shows("anim_editor"));

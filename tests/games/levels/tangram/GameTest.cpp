@@ -3,6 +3,7 @@
 #include "TangramPlayer.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Text.h"
+#include "engine/text/Label.h"
 
 namespace quorrix::test {
 namespace {
@@ -14,15 +15,31 @@ constexpr char kBars[] = R"({"t": 1, "d": [0,0, 2,0, 2,10, 0,10]},
                             {"t": 2, "d": [2,0, 5,0, 5,10, 2,10]},
                             {"t": 3, "d": [5,0, 10,0, 10,10, 5,10]})";
 
+const Label* findLabel(const Node& root, const std::string& text) {
+    const auto* label = dynamic_cast<const Label*>(&root);
+    if (label && label->getString() == text && label->isVisibleInTree()) return label;
+    for (const Node* child : root.getChildren()) {
+        if (const Label* found = findLabel(*child, text)) return found;
+    }
+    return nullptr;
+}
+
+void tapLabel(Harness& game, const std::string& text) {
+    game.wait(1);
+    const Label* label = findLabel(*game.page(), text);
+    ASSERT_TRUE(label) << text;
+    game.tap(label);
+}
+
 TEST(Tangram, ADropStaysOnlyOnTheBoardAndBesideTheOthers) {
     const struct {
         const char* name;
         Vec2 gridPosition;
         const char* places;
     } drops[] = {
-        {"on the right edge", {8, 0}, "BBt"},   {"beyond it", {9, 0}, "tBt"},
-        {"beyond the top", {0, 1}, "tBt"},      {"sharing an edge", {5, 0}, "BBt"},
-        {"overlapping a cell", {4, 0}, "tBt"},  {"nearer to a free place", {4.6f, 0.4f}, "BBt"},
+        {"on the right edge", {8, 0}, "BBt"},  {"beyond it", {9, 0}, "tBt"},
+        {"beyond the top", {0, 1}, "tBt"},     {"sharing an edge", {5, 0}, "BBt"},
+        {"overlapping a cell", {4, 0}, "tBt"}, {"nearer to a free place", {4.6f, 0.4f}, "BBt"},
     };
     TangramPlayer game;
     game.openLevel(kBars);
@@ -55,7 +72,18 @@ TEST(Tangram, AnyArrangementWinsAndOnlyTheFirstWinPays) {
 TEST(Tangram, ThePickersLeadIntoTheSecondChapter) {
     TangramPlayer game(Save().level(kTangram, 48));
     game.open(kTangram);
-    game.picture("tangram_chapters");
+    tapLabel(game, "First Steps");
+    tapLabel(game, "50");
+    ASSERT_EQ(game.screen().getLevelIndex(), 49);
+    game.solve();
+    EXPECT_EQ(game.text("pause_3"), "First Steps complete!");
+    game.tap("exit");
+
+    game.open(kTangram);
+    tapLabel(game, "Apprentice");
+    tapLabel(game, "1");
+    EXPECT_EQ(game.text("title_1"), " 51");
+    EXPECT_EQ(game.gold(), 110);
 }
 
 TEST(Tangram, AnInterruptedDragReturnsThePieceAndWinsNothing) {
@@ -88,9 +116,11 @@ TEST(Tangram, TheFirstFingerKeepsTheScreenUntilItIsResumed) {
     TangramPlayer game;
     game.openLevel(kBars);
     const auto dragWithSecondFinger = [&] {
+        game.press(game.centerOf("btn_tip"), 0);
         game.press(game.gripOf(1), 1);
         game.move(game.fingerFor(1), 1);
         game.release(1);
+        game.cancel(0);
         game.step(2);
     };
     game.put(0);

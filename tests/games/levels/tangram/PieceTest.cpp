@@ -29,9 +29,8 @@ TEST_F(TangramPiece, CollidesOnlyWhenItDoesMoreThanTouch) {
         Vec2 corner;
         bool collides;
     } neighbours[] = {
-        {"the same place", {0, 0}, true},    {"a shared edge", {2, 0}, false},
-        {"a shared corner", {2, 2}, false},  {"0.2 inside", {1.8f, 0}, true},
-        {"0.1 inside", {1.9f, 0}, false},
+        {"the same place", {0, 0}, true}, {"a shared edge", {2, 0}, false}, {"a shared corner", {2, 2}, false},
+        {"0.2 inside", {1.8f, 0}, true},  {"0.1 inside", {1.9f, 0}, false},
     };
     const Ptr<JPPolygon> piece = pieceOf(square(0, 0, 2));
     for (const auto& [name, corner, collides] : neighbours) {

@@ -20,8 +20,8 @@ using Pieces = std::vector<Ptr<JPPolygon>>;
 
 Pieces shippedPieces(int level) { return readTangramLevel(levelsOf(shippedTangramLevels())->at<Dictionary>(level)); }
 
-/// The two diagonals cut each cell into four quarters. A polygon with whole corners and edges at multiples of 45 degrees
-/// covers a quarter wholly or not at all, so one point of each tells exactly what it covers.
+/// The two diagonals cut each cell into four quarters. A polygon with whole corners and edges at multiples of 45
+/// degrees covers a quarter wholly or not at all, so one point of each tells exactly what it covers.
 using Quarters = std::bitset<4 * kSide * kSide>;
 
 /// Counts the edges that a ray crosses, in whole quarters of a cell's side.
@@ -182,6 +182,9 @@ TEST(TangramLevels, TheLargestStaysWithinTheDrawCalls) {
     game.openShipped(kLevels - 1);
     const int last = game.screen().getPieceCount() - 1;
     for (int piece = 0; piece < last; ++piece) game.put(piece);
+    game.tap("btn_pause");
+    EXPECT_LE(game.picture().drawCalls(), kMostDrawCalls);
+    game.tap("back");
     game.press(game.gripOf(last));
     game.move(game.fingerFor(last) + Vec2{6, 9});
     EXPECT_LE(game.picture("tangram_held").drawCalls(), kMostDrawCalls);
