@@ -15,11 +15,11 @@
 #include "games/levels/tangram/TangramLevel.h"
 #include "platform/SNSFunction.h"
 #include "ui/Gold.h"
+#include "ui/menu/GameList.h"
 
 namespace quorrix {
 namespace {
 
-constexpr char kLevelFile[] = "jigsaw_puzzle.dat";
 /// The folder of downloaded content that carries the level file.
 constexpr char kLevelPackage[] = "jigsaw_puzzle_1";
 constexpr int kFreeGold = 1000;
@@ -45,7 +45,7 @@ Ptr<Node> makeDot(int number) {
 
 void mailLevelFile() {
     const std::string body = concat("zip包名:", kLevelPackage);
-    const std::string attachment = Files::instance().writablePath() + kLevelFile;
+    const std::string attachment = Files::instance().writablePath() + levelFileOf(GameType::JigsawPuzzle);
     SNSFunction_sendEmailAttatched(settings::kLevelMailRecipient, "七巧板关卡数据", body.c_str(), attachment.c_str());
 }
 
@@ -119,7 +119,7 @@ void JigsawPuzzleWindow::clearLevel() {
 Ptr<Dictionary> JigsawPuzzleWindow::toDictionary() const { return writeTangramLevel(pieces_); }
 
 void JigsawPuzzleWindow::saveLevelFile() {
-    if (!GameUtils::saveDictionaryToFile(levelFile(), kLevelFile).empty()) return;
+    if (!GameUtils::saveDictionaryToFile(levelFile(), levelFileOf(getGameType())).empty()) return;
     showMessageBox(
         {.title = GameUtils::localizedString("提示"), .text = GameUtils::localizedString("txt_levels_not_saved")});
 }
