@@ -104,6 +104,14 @@ TEST(Host, RunsWithoutAWindowUnderJniChecksAndEndsOnASignal) {
     EXPECT_THAT(host->output(), Not(HasSubstr("WARNING")));
 }
 
+TEST(Host, ASecondGameOnTheSameFolderRefusesToStart) {
+    const auto first = startHost({"SDL_VIDEODRIVER=offscreen"});
+    ASSERT_TRUE(eventually([] { return storedSave()->contains("is_first_run"); })) << first->output();
+    const auto second = startHost({"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(second->wait(), 1);
+    EXPECT_THAT(second->output(), HasSubstr("already running"));
+}
+
 TEST(Host, WithoutADisplayOrGlItSaysSoInOneLine) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "no display"},

@@ -25,7 +25,6 @@ TEST_F(HostTest, WhatTheHostTakesForASaveTheGameCanRead) { run("SaveChecks", "pa
 
 TEST_F(HostTest, AFailedWriteIsReportedAndLeavesTheOldFile) { run("StorageChecks", "failedWrite"); }
 TEST_F(HostTest, ValuesOutliveTheProcess) { run("StorageChecks", "values"); }
-TEST_F(HostTest, ASecondGameOnTheSameFolderRefusesToStart) { run("StorageChecks", "secondInstance"); }
 
 TEST_F(HostTest, SharesPicturesAndSignaturesAreReal) { run("ServiceChecks", "services"); }
 TEST_F(HostTest, TheCalendarCountsAsTheGameExpects) { run("ServiceChecks", "calendar"); }

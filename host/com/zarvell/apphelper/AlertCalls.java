@@ -32,7 +32,6 @@ public interface AlertCalls {
     }
 
     default void keyBackClickedInRootLayer() { onBackPressed(); }
-    default void exitGame() { Engine.quit(); }
     default void exit() { Engine.quit(); }
 
     /** Those that are given; an alert always has at least one. */

@@ -14,17 +14,16 @@ enum Message {
             "Parte do seu progresso pode não estar salva.",
             "部分进度可能未保存。"),
 
-    DAMAGED_SAVE_TITLE("Your save could not be read", "Não foi possível ler seu jogo salvo", "无法读取存档"),
+    DAMAGED_SAVE_TITLE("Your save is damaged", "Jogo salvo danificado", "存档已损坏"),
     DAMAGED_SAVE_TEXT(
-            "The game starts afresh. The old file is kept as %s.",
-            "O jogo começa do zero. O arquivo antigo foi guardado como %s.",
-            "游戏将重新开始。旧文件已保留为 %s。"),
+            "The game starts afresh.\nThe old file is kept as\n%s",
+            "O jogo começa do zero.\nO arquivo antigo ficou como\n%s",
+            "游戏将重新开始。旧文件已保留为\n%s"),
     WRITE_FAILED("Your progress could not be saved.", "Não foi possível salvar seu progresso.", "无法保存你的进度。"),
     BAD_SERVER_COPY(
             "The cloud save is damaged, so yours was kept.",
             "O jogo da nuvem está danificado; o seu foi mantido.",
             "云端存档已损坏，已保留本地存档。"),
-    ALREADY_RUNNING("Quorrix is already running.", "O Quorrix já está aberto.", "Quorrix 已在运行。"),
 
     SHARE_COPIED("Copied. Paste it anywhere to share.", "Copiado. Cole onde quiser compartilhar.", "已复制，粘贴即可分享。"),
     PICTURE_SAVED("Picture saved in %s", "Imagem salva em %s", "图片已保存到 %s"),

@@ -26,12 +26,12 @@ public class SNSGameHelper extends StorageCalls
         helper = newHelper;
     }
 
-    /** Claims the player's folder for this process. The exception's message is fit for the player to read. */
+    /** Claims the player's folder for this process. The exception's message is fit for the terminal. */
     public static PlayerFiles openPlayerFiles() throws IOException {
         try {
             return new PlayerFiles(Engine.dataFolder(), new WriteFailures());
         } catch (PlayerFiles.InUseException e) {
-            throw new IOException(Message.ALREADY_RUNNING.text(), e);
+            throw new IOException("the game is already running", e);
         } catch (IOException e) {
             throw new IOException("cannot use " + Engine.dataFolder() + ": " + e, e);
         }

@@ -1,19 +1,13 @@
 package com.zarvell.apphelper;
 
-import static java.nio.charset.StandardCharsets.UTF_8;
-
 import com.zarvell.host.Engine;
 import com.zarvell.storage.Json;
 import com.zarvell.storage.PlayerFiles;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
-import java.security.GeneralSecurityException;
-import java.util.HexFormat;
 import java.util.Map;
 import java.util.Random;
-import javax.crypto.Mac;
-import javax.crypto.spec.SecretKeySpec;
 
 /** The helper's methods that keep something: the save, preferences, the cloud document and the player's folders. */
 public abstract class StorageCalls {
@@ -23,12 +17,12 @@ public abstract class StorageCalls {
     private static final String LAST_EXIT_TIME = "host.lastExitTime";
     private static final String LAST_RATE_TIME = "host.lastRateTime";
     private static final int FIRST_USER_ID = 100_000_000;
-    private static final String SIGNATURE_ALGORITHM = "HmacSHA256";
 
     private final PlayerFiles files;
     /** Before the hand-over the game holds its default save, which must never replace the player's. */
     private boolean handedOver;
     private boolean saveRequested;
+    private boolean replacedFromCloud;
 
     StorageCalls(PlayerFiles files) {
         this.files = files;
@@ -65,8 +59,19 @@ public abstract class StorageCalls {
     public void saveGame(String serverCopy) {
         pullRequestedSave();
         String save = ServerCopy.unwrap(serverCopy);
-        if (save != null) files.save.set(save);
-        else if (serverCopy != null && !serverCopy.isBlank()) Message.BAD_SERVER_COPY.show();
+        if (save != null) {
+            files.save.set(save);
+            replacedFromCloud = true;
+        } else if (serverCopy != null && !serverCopy.isBlank()) {
+            Message.BAD_SERVER_COPY.show();
+        }
+    }
+
+    /** The cloud save's way out. A screen that is still open must not write its game into an adopted save. */
+    public void exitGame() {
+        pullRequestedSave();
+        if (replacedFromCloud) handedOver = false;
+        Engine.quit();
     }
 
     public void loadGameData() {
@@ -105,14 +110,7 @@ public abstract class StorageCalls {
     public String readDocumentJson() { return files.document.get(); }
     public void saveDocumentJson(String json) { files.document.set(json); }
     public void setSaveId(int saveId) { files.preferences.setInt(SAVE_ID, saveId); }
-
-    /** Signs a request's parameters. Without a key there is no signature. */
-    public String httpParametersEncode(String key, String json) throws GeneralSecurityException {
-        if (key == null || key.isEmpty() || json == null) return null;
-        Mac mac = Mac.getInstance(SIGNATURE_ALGORITHM);
-        mac.init(new SecretKeySpec(key.getBytes(UTF_8), SIGNATURE_ALGORITHM));
-        return HexFormat.of().formatHex(mac.doFinal(json.getBytes(UTF_8)));
-    }
+    public String httpParametersEncode(String key, String json) { return RequestSigner.sign(key, json); }
 
     // Values by key
 

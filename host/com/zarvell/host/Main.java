@@ -1,5 +1,6 @@
 package com.zarvell.host;
 
+import com.zarvell.apphelper.RequestSigner;
 import com.zarvell.apphelper.SNSGameHelper;
 import com.zarvell.storage.PlayerFiles;
 import java.io.IOException;
@@ -25,6 +26,7 @@ public final class Main {
     }
 
     private static boolean play() {
+        RequestSigner.warmUp();
         try {
             Engine.loadLibrary();
         } catch (UnsatisfiedLinkError e) {

@@ -25,7 +25,8 @@ final class EntryChecks {
         "abc",
         "[".repeat(100_000),
         "{\"a\":".repeat(5_000),
-        "{\"array\":[1,null,{\"id\":2}],\"list\":{},\"count\":1e999,\"url\":[],\"furthestlevel\":\"x\",\"leveldata\":3}",
+        "{\"array\":[1,null,{\"id\":2}],\"list\":{},\"count\":1e999,\"url\":[]}",
+        "{\"goldbar\":-1e999,\"furthestlevel\":\"x\",\"leveldata\":3}",
     };
 
     private EntryChecks() {}
@@ -66,7 +67,9 @@ final class EntryChecks {
             for (int first : NUMBERS) {
                 for (int other : NUMBERS) {
                     Object[] arguments = new Object[types.length];
-                    for (int i = 0; i < types.length; i++) arguments[i] = argument(types[i], text, i == 0 ? first : other);
+                    for (int i = 0; i < types.length; i++) {
+                        arguments[i] = argument(types[i], text, i == 0 ? first : other);
+                    }
                     entry.invoke(null, arguments);
                     if (types.length < 2 || types[1] == String.class) break;
                 }

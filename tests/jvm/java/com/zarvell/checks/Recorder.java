@@ -35,7 +35,8 @@ final class Recorder {
         Path source = Files.writeString(Engine.dataFolder().resolve("Recording.java"), subclassSource());
         int status = ToolProvider.getSystemJavaCompiler().run(null, null, null, "-proc:none", source.toString());
         Checks.expectEqual(status, 0);
-        Class<?> type = MethodHandles.lookup().defineClass(Files.readAllBytes(source.resolveSibling("Recording.class")));
+        byte[] compiled = Files.readAllBytes(source.resolveSibling("Recording.class"));
+        Class<?> type = MethodHandles.lookup().defineClass(compiled);
         SNSGameHelper.setHelper((SNSGameHelper) type.getDeclaredConstructor(PlayerFiles.class).newInstance(files));
     }
 

@@ -78,24 +78,27 @@ final class SaveChecks {
         expectEqual(helper.getUserDataCnt(), 20);
 
         SNSGameHelper.addGameResourceNative(GOLD_TO_ADD, 50);
-        String[] unsound = {null, "", "   ", save(1, ""), copy.replace("900", "999"), copy.substring(0, copy.length() - 1)};
+        String[] unsound = {null, "", "   ", save(1, ""), copy.replace("900", "999"), copy.substring(0, 100)};
         for (String text : unsound) {
             helper.saveGame(text);
             helper.loadGameData();
             expectEqual(SNSGameHelper.getGameResourceNative(GOLD_TO_READ), 950);
         }
-        // A save request that is still waiting must not undo the replacement.
+        // Neither a save request that is still waiting nor one on the way out may touch the replacement.
         SNSGameHelper.addGameResourceNative(GOLD_TO_ADD, 50);
         helper.saveGame(copy);
         helper.loadGameData();
+        helper.exitGame();
+        SNSGameHelper.addGameResourceNative(GOLD_TO_ADD, 50);
         game.play(1);
-        expectEqual(Json.parseObject(game.finish()).get("goldbar"), 900.0);
+        expectEqual(game.finish(), save(900, ""));
     }
 
     static void parsersAgree() throws Exception {
         Game.start(null);
         String[] values = {
-            "\"\\ud83d\\ude00\"", "\"\\ud83d\"", "\"\\ude00\"", "\"\\u12\"", "\"\\x\"", "-0.5E+3", "1.", "-", "tru", "[1,]",
+            "\"\\ud83d\\ude00\"", "\"\\ud83d\"", "\"\\ude00\"", "\"\\u12\"", "\"\\x\"",
+            "-0.5E+3", "1.", "-", "tru", "[1,]",
             "1".repeat(63), "1".repeat(64), "[".repeat(999) + "]".repeat(999), "[".repeat(1000) + "]".repeat(1000),
         };
         int accepted = 0;

@@ -59,19 +59,6 @@ final class StorageChecks {
         }
     }
 
-    static void secondInstance() throws Exception {
-        Process first = startSaver();
-        try {
-            first.getInputStream().read();
-            Process second = startSaver();
-            String said = new String(second.getInputStream().readAllBytes());
-            expect(second.waitFor() != 0 && said.contains("Quorrix is already running."), "a refusal, not: " + said);
-        } finally {
-            first.destroyForcibly().waitFor();
-        }
-        SNSGameHelper.openPlayerFiles().close();
-    }
-
     static void killWhileSaving() throws Exception {
         Random random = new Random(1);
         Game.store(numberedSave(0));
