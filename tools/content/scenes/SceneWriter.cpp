@@ -13,6 +13,8 @@ namespace {
 constexpr int kMagic = 0x4A58452E;
 constexpr int kVersion = 2;
 constexpr int kPixelsPerMeter = 32;
+/// Makes line heights and spacings count in points.
+constexpr int kPixelRate = 1;
 constexpr Vec2 kGravity{0, -10};
 constexpr int kNone = -1;
 /// The references below this one are the built-in curves.
@@ -71,7 +73,7 @@ private:
         data_.writeVec2(kGravity);
         data_.writeInt(false);  // physics debug drawing
         data_.writeSize(scene_.root.get<Size>(Attr::ContentSize));
-        data_.writeInt(kPixelsPerPoint);  // makes line heights and spacings count in points
+        data_.writeInt(kPixelRate);
     }
 
     void writePayload(float value) { data_.writeDouble(value); }
