@@ -55,6 +55,14 @@ std::string fullWell() {
     return well.text();
 }
 
+/// A full Star Pop board on which every tap pops four cells or more.
+std::string fullOfGroups() {
+    const SquareLattice lattice(10, 10);
+    std::vector<int> values;
+    for (const Cell cell : lattice.cells()) values.push_back(2 + (cell.column / 2 + cell.row / 2 * 2) % 5);
+    return SavedText::terminated(values) + "|1280,2,1200,0,0,0,3";
+}
+
 std::vector<Scenario> scenarios() {
     constexpr char kSingle[] = "6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
     return {
@@ -64,6 +72,7 @@ std::vector<Scenario> scenarios() {
         {"Hex Merge", GameType::SixDragBlockMix, Gesture::DragUp, crowded(HexLattice(), kSingle)},
         {"Falling Blocks", GameType::Tetris, Gesture::Tap, fullWell()},
         {"Number Merge", GameType::DragBlockMix, Gesture::DragUp, crowded(SquareLattice(6, 6), kSingle)},
+        {"Star Pop", GameType::CrashBlockX, Gesture::Tap, fullOfGroups()},
     };
 }
 

@@ -6,6 +6,8 @@
 
 #include "data/UserDataManager.h"
 #include "engine/base/Immortal.h"
+#include "games/arcade/crash/CBMWindow.h"
+#include "games/arcade/crash/CBMXWindow.h"
 #include "games/arcade/falling/TetrisWindow.h"
 #include "games/grid/drag/DragBlockWindow.h"
 #include "games/grid/drag/SDragBlockWindow.h"
@@ -26,8 +28,8 @@ GameScreen* newScreen() {
 }
 
 constexpr GameScreen* (*kGames[])() = {
-    newScreen<DragBlockWindow>, newScreen<SDragBlockWindow>, newScreen<DBMWindow>,
-    newScreen<SDBMWindow>,      newScreen<TetrisWindow>,
+    newScreen<DragBlockWindow>, newScreen<SDragBlockWindow>, newScreen<DBMWindow>, newScreen<SDBMWindow>,
+    newScreen<TetrisWindow>,    newScreen<CBMXWindow>,       newScreen<CBMWindow>,
 };
 
 Harness& harness() {
@@ -42,6 +44,8 @@ void play(uint8_t choice, const std::string& text) {
     const Ptr<GameScreen> screen = kGames[choice % std::size(kGames)]();
     UserDataManager::getInstance()->setGameSceneData(screen->getGameType(), text);
     screen->showWindow();
+    // The timed game alone does not load by itself.
+    if (screen->getGameType() == GameType::CrashBlock) screen->loadGame();
     game.step(kFrames);
     Picture::ofScene(kPixelsPerPoint);
     if (!screen->isPaused()) {

@@ -176,11 +176,12 @@ children:
   - {scroll: vertical, size: [50, 50], x: 100, content: {size: [50, 200]}}
   - {edit: box_red, size: [80, 30], y: 100, value: "7"}
   - {rich: words, y: 200}
-  - {label: spaced, line_height: 30, outline: 1, y: -200}
+  - {name: spaced, label: spaced, line_height: 30, outline: 1, y: -200}
   - clip: mask
     children: [{name: mask, sprite: box_red}, {fill: blue, size: [300, 300]}]
 )");
     EXPECT_EQ(Picture::ofScene(2).count(kBlue), 40 * 20);
+    EXPECT_EQ(player_->getNodeByName("spaced")->getContentSize().height, 30);
     const auto& ball = *player_->getNodeDataByName("ball");
     EXPECT_EQ(ball.attribute(JXANIM::Attr::BodyRadius)->floatValue(), 7);
     EXPECT_EQ(ball.attribute(JXANIM::Attr::RevoluteOtherBody)->stringValue(), "a");

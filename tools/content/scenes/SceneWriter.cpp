@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/Project.h"
 #include "engine/base/Text.h"
 #include "scene/components/AttributeTable.h"
 #include "scene/core/JXAData.h"

@@ -117,8 +117,8 @@ TEST_F(StarPop, TheComboRisesWithEverLargerGroups) {
         int combo;
         const char *rows, *label;
         float bar;
-    } kTaps[] = {{0, "2266", "3", 0},        {0, "22266", "4", 79},        {1, "22266", "3", 0},
-                 {1, "222266", "5", 158},    {2, "2222266", "FEVER", 237}, {2, "266", "5", 158},
+    } kTaps[] = {{0, "2266", "3", 0},          {0, "22266", "4", 79},        {1, "22266", "3", 0},
+                 {1, "222266", "5", 158},      {2, "2222266", "FEVER", 237}, {2, "266", "5", 158},
                  {3, "2222266", "FEVER", 237}, {3, "222266", "3", 0}};
     for (const auto& row : kTaps) {
         SCOPED_TRACE(concat(row.combo, ' ', row.rows));
@@ -307,7 +307,8 @@ protected:
             if (x < 0 || x >= std::ssize(columns) || y < 0 || y >= std::ssize(columns[x])) return 0;
             if (color == kEmptyCell || columns[x][y] != color) return 0;
             columns[x][y] = kEmptyCell;
-            return 1 + erase(x - 1, y, color) + erase(x + 1, y, color) + erase(x, y - 1, color) + erase(x, y + 1, color);
+            return 1 + erase(x - 1, y, color) + erase(x + 1, y, color) + erase(x, y - 1, color) +
+                   erase(x, y + 1, color);
         }
         /// Returns the cells that are left.
         std::vector<int> settle() {

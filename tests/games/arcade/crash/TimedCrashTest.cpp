@@ -137,7 +137,7 @@ TEST_F(TimedCrash, IsPlayedToItsEndAndAgain) {
         while (game.dialog() != kGameOverDialog) {
             if (game.dialog() == kContinueDialog) game.tap("continue");
             ASSERT_GT(tap(bestTap(board())), 0);
-            game.step(whim().between(10, 50));
+            game.step(whim().between(30, 90));
         }
         EXPECT_EQ(game.text("lab_time"), "0.0");
         EXPECT_EQ(game.text("label_score"), toText(screen().getScore()));
