@@ -197,6 +197,17 @@ TEST(BoxGame, AFriendIsInvitedAtMostOnceInThreeSeconds) {
     EXPECT_THAT(game.java().shares(), ElementsAre("Quorrix", "Quorrix"));
 }
 
+TEST(BoxGame, AReviveEmptiesTheThreeMiddleRows) {
+    Harness game(Save(), {.videoReady = true});
+    BoxPlayer box(game, levelFile(), 1);
+    box->endGame();
+    game.tap("watch_video");
+    game.finishVideo(0);
+    game.wait(2);
+    EXPECT_EQ(box.corner(2, 7), ".. .. ## .. .. .. ##");
+    EXPECT_TRUE(isNear(game.picture().at(box.pointOf({0, 4})), {0x48, 0x50, 0x8c})) << "the cells show again";
+}
+
 // The guide and the hint
 
 TEST(BoxGame, TheGuideTakesOnlyItsPieceAtItsPlace) {

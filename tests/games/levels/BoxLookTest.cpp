@@ -16,17 +16,19 @@ protected:
 };
 
 TEST_P(LongBoxLook, EveryScreenStaysWithinItsDrawCalls) {
-    Harness game(Save().level(kBox, 112), GetParam());
+    Harness game(Save().level(kBox, 112).guideUnseen(kBox), GetParam());
     game.open(kBox);
     game.wait(0.5f);
     look(game, "chapters");
-    game.tap("background");
+    game.tap(Vec2(GetParam().screen.width / 2, GetParam().screen.height - 370));
     look(game, "levels");
     game.back();
     game.back();
 
     BoxPlayer guided(game, shippedBoxLevels(), 0);
     game.wait(1);
+    look(game, "rules");
+    game.tap("ok");
     look(game, "guide");
     guided.solve();
     game.wait(1);
@@ -41,6 +43,9 @@ TEST_P(LongBoxLook, EveryScreenStaysWithinItsDrawCalls) {
     game.wait(1);
     look(game, "play");
     game.cancel();
+    game.back();
+    look(game, "pause");
+    game.back();
     for (const int piece : {1, 3, 4, 5, 6, 8}) last.drag(piece, last.solutionOf(piece));
     game.wait(1);
     look(game, "all");

@@ -28,7 +28,7 @@ struct Stretch {
 
 // clang-format off
 constexpr Stretch kStretches[] = {
-    // With the guide's level, every two lines (the first three) make a chapter.
+    // The guide's level and the first three lines make the first chapter; every two lines after them another.
     { 5, 3, 3, 5,  1,  3, false},
     {19, 4, 3, 5,  2,  5, false},
     {25, 5, 3, 5,  4,  6, false},
