@@ -31,6 +31,7 @@ public:
     /// Replaces the pieces with those of the open level, lying in the tray.
     virtual void createBlocks() = 0;
     virtual int getPieceCount() const = 0;
+    virtual bool isPlaced(int piece) const = 0;
     /// Whether there are pieces, and all of them lie on the board.
     bool isGameOver() const;
 
@@ -67,7 +68,6 @@ protected:
     virtual void drop() = 0;
     /// From the board or from the hand.
     virtual void returnToTray(int piece) = 0;
-    virtual bool isPlaced(int piece) const = 0;
     /// Whether the piece, held or placed, is where the level file has it.
     virtual bool isAtSolution(int piece) const = 0;
     /// Moves the held piece to where the level file has it.

@@ -1,4 +1,4 @@
-// Hands the box puzzle any text as its level file. The first two levels are opened, dragged in, hinted at, drawn, and
+// Hands both puzzles any text as their level file. The first two levels are opened, dragged in, hinted at, drawn, and
 // taken through the editor. No hint may cost gold without placing a piece.
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "data/JsonConverter.h"
 #include "engine/base/Immortal.h"
 #include "games/levels/box/DragBlockPWindow.h"
+#include "games/levels/tangram/JigsawPuzzleWindow.h"
 #include "support/Harness.h"
 #include "support/Paths.h"
 
@@ -28,18 +29,16 @@ Harness& harness() {
     return *game;
 }
 
-void press(DragBlockPWindow& screen, const char* button) { screen.onTouchUp(nullptr, nullptr, nullptr, button); }
+void press(PuzzleScreen& screen, const char* button) { screen.onTouchUp(nullptr, nullptr, nullptr, button); }
 
-int countPlaced(const DragBlockPWindow& screen) {
+int countPlaced(const PuzzleScreen& screen) {
     int placed = 0;
-    for (int piece = 0; piece < screen.getPieceCount(); ++piece)
-        placed += !screen.getBlock(piece).getNode()->isVisible();
+    for (int piece = 0; piece < screen.getPieceCount(); ++piece) placed += screen.isPlaced(piece);
     return placed;
 }
 
-void play(Harness& game, Dictionary* levelFile, int level) {
+void play(Harness& game, const Ptr<PuzzleScreen>& screen, Dictionary* levelFile, int level) {
     GVDataManager::sharedManager()->setGoldNum(kGold, false);
-    const Ptr<DragBlockPWindow> screen = DragBlockPWindow::getInstance();
     screen->setLevelData(levelFile, level);
     screen->showWindow();
     game.drag(kInTray, kOnBoard, 1);
@@ -65,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quorrix;
     test::Harness& game = test::harness();
     const Ptr<Dictionary> levelFile = JsonConverter::dictionaryFrom(std::string(data, data + size));
-    for (int level = 0; levelFile && level < test::kLevels; ++level) test::play(game, levelFile, level);
+    for (int level = 0; levelFile && level < test::kLevels; ++level) {
+        test::play(game, DragBlockPWindow::getInstance(), levelFile, level);
+        test::play(game, JigsawPuzzleWindow::getInstance(), levelFile, level);
+    }
     return 0;
 }
