@@ -93,7 +93,7 @@ TEST_F(ActionDataTest, EndlessNestingIsCutOff) {
 TEST_F(ActionDataTest, IdsFindDescriptionsForAsLongAsTheyExist) {
     auto top = parse(R"({"type":"sequence","children":[
         {"type":"spawn","id":3,"children":[{"type":"fadein"}]},
-        {"type":"animate3d","fname":"a.c3b","end":2,"duration":1}]})");
+        {"type":"animate3d","fname":"a.json","end":2,"duration":1}]})");
     JXAActionData* spawn = top->children()[0].get();
     EXPECT_EQ(top->dataById(1), top.get());
     EXPECT_EQ(top->dataById(2), spawn);
@@ -105,7 +105,7 @@ TEST_F(ActionDataTest, IdsFindDescriptionsForAsLongAsTheyExist) {
     EXPECT_EQ(top->dataById(3), nullptr);
     EXPECT_EQ(top->dataById(4), nullptr);
     EXPECT_EQ(written(*top->dataById(5)),
-              R"({"fname":"a.c3b","start":0.0,"end":2.0,"type":"animate3d","id":5,"duration":1.0})");
+              R"({"fname":"a.json","start":0.0,"end":2.0,"type":"animate3d","id":5,"duration":1.0})");
 
     const auto orphan = JXAActionData::createByType("blink", top.get());
     EXPECT_EQ(orphan->id(), 2);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/ShaderProgram.h"
+#include "engine/draw/shader/ShaderProgram.h"
 #include "engine/files/Files.h"
 #include "scene/core/JXAData.h"
 #include "scene/core/JXANodeData.h"

@@ -1,6 +1,7 @@
 #include "engine/base/Geometry.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace quorrix {
 namespace {
@@ -30,6 +31,14 @@ Rect transformRect(const Mat4& matrix, const Rect& rect) {
         high = glm::max(high, point);
     }
     return between(low, high);
+}
+
+Mat4 rotationMatrix(const Vec3& degrees) {
+    Mat4 matrix{1};
+    if (degrees.z != 0) matrix = glm::rotate(matrix, glm::radians(-degrees.z), Vec3{0, 0, 1});
+    if (degrees.y != 0) matrix = glm::rotate(matrix, glm::radians(degrees.y), Vec3{0, 1, 0});
+    if (degrees.x != 0) matrix = glm::rotate(matrix, glm::radians(degrees.x), Vec3{1, 0, 0});
+    return matrix;
 }
 
 }  // namespace quorrix

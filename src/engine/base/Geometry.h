@@ -54,4 +54,7 @@ inline Vec2 transformPoint(const Mat4& m, Vec2 p) {
 /// The upright box around the transformed rectangle.
 Rect transformRect(const Mat4& matrix, const Rect& rect);
 
+/// Turns about x, then about y, then clockwise about z.
+Mat4 rotationMatrix(const Vec3& degrees);
+
 }  // namespace quorrix

@@ -18,7 +18,7 @@ void ColorLayer::draw(Renderer& renderer, const Mat4& world) { fill(renderer, wo
 
 void ColorLayer::fill(Renderer& renderer, const Mat4& world, Color4B color) const {
     const Quad quad{{0, 0}, getContentSize().vec(), {}, {}};
-    renderer.drawQuads({nullptr, blend_}, world, {&quad, 1}, modulate(color, tint()));
+    renderer.drawQuads(material(), world, {&quad, 1}, modulate(color, tint()));
 }
 
 GradientLayer::GradientLayer() : ColorLayer(withAlpha(kWhite)) {}
@@ -29,7 +29,7 @@ void GradientLayer::draw(Renderer& renderer, const Mat4& world) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = {kQuadCorners[i] * getContentSize().vec(), {}, colorAt(kQuadCorners[i])};
     }
-    renderer.drawTriangles({nullptr, getBlend()}, world, vertices, tint());
+    renderer.drawTriangles(material(), world, vertices, tint());
 }
 
 Color4B GradientLayer::colorAt(Vec2 corner) const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/draw/Blend.h"
+#include "engine/draw/Vertex.h"
 #include "engine/nodes/Layer.h"
 
 namespace quorrix {
@@ -20,6 +21,7 @@ public:
 
 protected:
     Color4B tint() const { return withAlpha(getDisplayedColor(), getDisplayedOpacity()); }
+    Material material() const { return {nullptr, blend_, getShader()}; }
     void fill(Renderer& renderer, const Mat4& world, Color4B color) const;
 
 private:

@@ -63,7 +63,7 @@ void DrawNode::drawSolidCircle(Vec2 center, float radius, Color4F color) {
 }
 
 void DrawNode::draw(Renderer& renderer, const Mat4& world) {
-    renderer.drawTriangles({nullptr, getBlend()}, world, vertices_, tint());
+    renderer.drawTriangles(material(nullptr), world, vertices_, tint());
 }
 
 }  // namespace quorrix

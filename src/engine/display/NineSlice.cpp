@@ -100,7 +100,7 @@ void NineSlice::draw(Renderer& renderer, const Mat4& world) {
             quads[count++].mirror(size, flippedX_, flippedY_);
         }
     }
-    renderer.drawQuads({frame_->texture(), getBlend()}, world, {quads.data(), count}, tint());
+    renderer.drawQuads(material(frame_->texture()), world, {quads.data(), count}, tint());
 }
 
 }  // namespace quorrix

@@ -118,7 +118,7 @@ void ParticleEmitter::draw(Renderer& renderer, const Mat4& world) {
     for (const Particle& particle : particles_) {
         appendQuad(particle, particle.position + toNode * (particle.emitterAtBirth - place), shape);
     }
-    renderer.drawTriangles({frame_ ? frame_->texture() : nullptr, getBlend()}, world, vertices_, tint());
+    renderer.drawTriangles(material(frame_ ? frame_->texture() : nullptr), world, vertices_, tint());
 }
 
 /// The picture of a particle of size 1 about the origin.

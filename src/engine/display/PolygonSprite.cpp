@@ -58,7 +58,7 @@ void PolygonSprite::draw(Renderer& renderer, const Mat4& world) {
             vertices_.push_back(vertexAt(position, corner.y == 0 ? 255 : 0));
         }
     }
-    renderer.drawTriangles({texture_, getBlend()}, world, vertices_, tint());
+    renderer.drawTriangles(material(texture_), world, vertices_, tint());
 }
 
 }  // namespace quorrix

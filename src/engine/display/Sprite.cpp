@@ -48,7 +48,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& world) {
     quad.bottomLeft *= stretch;
     quad.topRight *= stretch;
     quad.mirror(size, flippedX_, flippedY_);
-    renderer.drawQuads({texture_, getBlend()}, world, {&quad, 1}, tint());
+    renderer.drawQuads(material(texture_), world, {&quad, 1}, tint());
 }
 
 }  // namespace quorrix

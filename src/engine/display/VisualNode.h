@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/draw/Blend.h"
+#include "engine/draw/Vertex.h"
 #include "engine/nodes/Node.h"
 
 namespace quorrix {
@@ -15,6 +16,8 @@ public:
 protected:
     /// The displayed colour and opacity, which multiply whatever the node paints.
     Color4B tint() const { return withAlpha(getDisplayedColor(), getDisplayedOpacity()); }
+    /// The texture, or plain colour for null, with the node's blend and shader.
+    Material material(Texture* texture) const { return {texture, blend_, getShader()}; }
 
 private:
     Blend blend_;

@@ -34,20 +34,20 @@ public:
         if (masking || !isKnownFactor(blend.source) || !isKnownFactor(blend.destination)) blend = kBlendNormal;
         if (blend.source == Blend::kSourceAlpha) blend.source = Blend::kOne;
         // Adding is normal blending of a colour without alpha, so it can share a draw call with its neighbours.
-        adds_ = blend == kBlendAdditive && !material.program;
+        adds_ = blend == kBlendAdditive && !material.shader;
         if (adds_) blend = kBlendNormal;
     }
 
     const Material& material() const { return material_; }
     bool leavesNoTrace(Color4B tint) const {
-        return tint.a == 0 && material_.blend == kBlendNormal && !material_.program;
+        return tint.a == 0 && material_.blend == kBlendNormal && !material_.shader;
     }
     Color4B premultiplied(Color4B color) const {
         return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(adds_ ? 0 : 255)});
     }
     /// Spares GL the blending, which in software is much of the cost of a background.
     void noteOpaqueColor() {
-        if (!material_.texture && !material_.program && material_.blend == kBlendNormal)
+        if (!material_.texture && !material_.shader && material_.blend == kBlendNormal)
             material_.blend = kBlendReplace;
     }
 
@@ -83,6 +83,7 @@ struct Renderer::Pass {
     std::optional<Color4B> background;
     Recorder recorder;
     Batcher batcher;
+    int drawCalls = 0;
 };
 
 Renderer::Renderer() : pass_(std::make_unique<Pass>()) {}
@@ -92,16 +93,25 @@ Renderer::~Renderer() = default;
 void Renderer::begin(const View& view, std::optional<Color4B> background) {
     pass_->view = view;
     pass_->background = background;
+    pass_->drawCalls = 0;
     pass_->recorder.reset({view.viewport.width, view.viewport.height});
 }
 
 void Renderer::end() {
-    auto& [view, background, recorder, batcher] = *pass_;
+    auto& [view, background, recorder, batcher, drawCalls] = *pass_;
     recorder.sortByGlobalZ();
     // Clearing to a screen's ground colour costs far less than painting it.
     if (const auto backdrop = coversItsTarget(view) ? recorder.takeBackdrop() : std::nullopt) background = backdrop;
     batcher.pack(recorder.items(), recorder.vertices(), {view.viewport.width, view.viewport.height});
     painter::paint(view, background, batcher);
+    drawCalls += static_cast<int>(batcher.batches().size());
+}
+
+void Renderer::switchView(const View& view) {
+    end();
+    const int callsSoFar = drawCalls();
+    begin(view, std::nullopt);
+    pass_->drawCalls = callsSoFar;
 }
 
 const View& Renderer::view() const { return pass_->view; }
@@ -142,6 +152,22 @@ void Renderer::drawQuads(const Material& material, const Mat4& world, std::span<
     recorder.commit(paint.material());
 }
 
+void Renderer::drawModel(const Material& material, const Mat4& world, std::span<const ModelVertex> vertices,
+                         Color4B color) {
+    Recorder& recorder = pass_->recorder;
+    const Paint paint(material, recorder.isMasking());
+    if (paint.leavesNoTrace(color) && !recorder.wantsShapesOnly()) return;
+    color = paint.premultiplied(color);
+
+    const Mat4 toClipSpace = view().projection * world;
+    const ModelVertex* in = vertices.data();
+    for (ClipVertex& out : recorder.prepare(vertices.size() - vertices.size() % 3)) {
+        out = {toClipSpace * Vec4(in->position, 1), in->uv, color};
+        ++in;
+    }
+    recorder.commit(paint.material());
+}
+
 void Renderer::beginMask(bool inverted, float alphaThreshold) { pass_->recorder.beginMask(inverted, alphaThreshold); }
 
 void Renderer::beginClipped() { pass_->recorder.beginClipped(); }
@@ -166,7 +192,7 @@ bool Renderer::mayBeVisible(const Mat4& world, const Rect& area) const {
     return pass_->recorder.mayBeVisible(corners);
 }
 
-int Renderer::drawCalls() const { return static_cast<int>(pass_->batcher.batches().size()); }
+int Renderer::drawCalls() const { return pass_->drawCalls; }
 
 Image Renderer::readPixels() const { return painter::read(view()); }
 

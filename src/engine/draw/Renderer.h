@@ -37,6 +37,8 @@ public:
     void begin(const View& view, std::optional<Color4B> background);
     /// Draws what was submitted. With no surface open the pass is only sorted and counted.
     void end();
+    /// Draws what was submitted so far, and goes on with the pass in another view. No clip may be open.
+    void switchView(const View& view);
     const View& view() const;
 
     /// The global z of what is submitted next. Everything inside a clip has the clip's.
@@ -45,6 +47,8 @@ public:
     /// Three vertices to a triangle; `tint` multiplies their colours.
     void drawTriangles(const Material& material, const Mat4& world, std::span<const Vertex> vertices, Color4B tint);
     void drawQuads(const Material& material, const Mat4& world, std::span<const Quad> quads, Color4B color);
+    /// Depth hides nothing: later triangles lie over earlier ones.
+    void drawModel(const Material& material, const Mat4& world, std::span<const ModelVertex> vertices, Color4B color);
 
     /// What is submitted between this and `beginClipped` is not seen: it is the shape of a clip. With a threshold
     /// below 1 only its pixels of a higher alpha count. Clips nest.

@@ -5,7 +5,6 @@
 #include <optional>
 #include <sstream>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -15,8 +14,6 @@
 
 namespace quorrix {
 namespace {
-
-using NamedFrames = std::vector<std::pair<std::string, Ptr<SpriteFrame>>>;
 
 template <std::size_t N>
 using Measures = std::array<float, N>;
@@ -56,7 +53,7 @@ Ptr<SpriteFrame> readFrame(const Dictionary& entry, Texture& texture) {
                              Size{fullWidth, fullHeight} / scale, Vec2{left, fullHeight - top - height} / scale);
 }
 
-std::optional<NamedFrames> readSheet(const std::string& path, std::string& error) {
+std::optional<SpriteSheets::Frames> readSheet(const std::string& path, std::string& error) {
     const Ptr<Dictionary> sheet = parsePropertyList(Files::instance().read(path).value_or(""), error);
     if (!sheet) return std::nullopt;
     const auto* entries = sheet->get<Dictionary>("frames");
@@ -70,11 +67,11 @@ std::optional<NamedFrames> readSheet(const std::string& path, std::string& error
         error = "its image cannot be read";
         return std::nullopt;
     }
-    NamedFrames frames;
+    SpriteSheets::Frames frames;
     for (const auto& [name, value] : *entries) {
         const auto* entry = dynamic_cast<const Dictionary*>(value.get());
-        frames.emplace_back(name, entry ? readFrame(*entry, *texture) : nullptr);
-        if (!frames.back().second) {
+        const Ptr<SpriteFrame>& frame = frames[name] = entry ? readFrame(*entry, *texture) : nullptr;
+        if (!frame) {
             error = concat("frame ", name, " has bad measures");
             return std::nullopt;
         }
@@ -89,20 +86,23 @@ SpriteSheets& SpriteSheets::instance() {
     return *sheets;
 }
 
-bool SpriteSheets::load(const std::string& file) {
-    if (completeSheets_.contains(file)) return true;
+std::optional<SpriteSheets::Frames> SpriteSheets::read(const std::string& file) {
     const std::string path = Files::instance().resolve(file);
     if (path.empty()) {
         log::missing("sheet", file);
-        return false;
+        return std::nullopt;
     }
     std::string error;
-    std::optional<NamedFrames> frames = readSheet(path, error);
-    if (!frames) {
-        log::error("cannot read sheet ", file, ": ", error);
-        return false;
-    }
-    for (auto& [name, frame] : *frames) frames_.try_emplace(name, std::move(frame));
+    std::optional<Frames> frames = readSheet(path, error);
+    if (!frames) log::error("cannot read sheet ", file, ": ", error);
+    return frames;
+}
+
+bool SpriteSheets::load(const std::string& file) {
+    if (completeSheets_.contains(file)) return true;
+    std::optional<Frames> frames = read(file);
+    if (!frames) return false;
+    frames_.merge(*frames);
     completeSheets_.insert(file);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,7 +16,11 @@ namespace quorrix {
 /// ("x y width height") and, when trimmed, `size` ("width height") and `offset` ("x y"): pixels from the top left.
 class SpriteSheets {
 public:
+    using Frames = std::unordered_map<std::string, Ptr<SpriteFrame>>;
+
     static SpriteSheets& instance();
+    /// The frames of a sheet, for a user that keeps them to itself. Nothing, with a log line, for a bad sheet.
+    static std::optional<Frames> read(const std::string& file);
 
     /// Adds the frames of a sheet, except under names that are taken. A bad sheet adds nothing and is logged.
     bool load(const std::string& file);
@@ -29,7 +34,7 @@ public:
     void clear();
 
 private:
-    std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
+    Frames frames_;
     std::unordered_set<std::string> completeSheets_;
 };
 

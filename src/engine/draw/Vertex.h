@@ -8,7 +8,7 @@
 
 namespace quorrix {
 
-class ShaderProgram;
+class ShaderState;
 class Texture;
 
 /// A corner of a triangle in its node's space.
@@ -16,6 +16,12 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;        ///< (0, 0) is the texture's top left and (1, 1) its bottom right.
     Color4B color;  ///< Straight alpha.
+};
+
+/// A corner of a triangle that need not lie in its node's plane.
+struct ModelVertex {
+    Vec3 position;
+    Vec2 uv;
 };
 
 /// An upright rectangle of a texture, in its node's space.
@@ -40,7 +46,7 @@ inline constexpr std::array<Vec2, 6> kQuadCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1
 struct Material {
     Texture* texture = nullptr;  ///< Null for plain colour.
     Blend blend = kBlendNormal;
-    ShaderProgram* program = nullptr;  ///< Null for the built-in program that suits the texture.
+    const ShaderState* shader = nullptr;  ///< Null for the built-in program that suits the texture.
 
     bool operator==(const Material&) const = default;
 };

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/draw/shader/ShaderState.h"
+
 namespace quorrix {
 namespace {
 
@@ -25,6 +27,8 @@ void forEachDueChild(const std::vector<Ptr<Node>>& children, Predicate isDue, St
 }
 
 }  // namespace
+
+Node::Node() = default;
 
 Node::~Node() {
     stopOwnActivity();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace quorrix {
 
 class Renderer;
+class ShaderState;
 
 /// An element of the scene graph. Lengths are points with y upward; angles are degrees, clockwise about z.
 /// A node is running while it is part of the running scene or of the overlay. Its actions, update, timers and
@@ -23,7 +25,7 @@ class Node : public Ref {
 public:
     static constexpr int kNoTag = -1;
 
-    Node() = default;
+    Node();
     ~Node() override;
 
     // The tree
@@ -141,6 +143,10 @@ public:
     void setCameraMask(std::uint16_t mask);
     std::uint16_t getCameraMask() const { return cameraMask_; }
 
+    /// Replaces the built-in programs for what this node itself draws; null brings them back.
+    void setShader(std::unique_ptr<ShaderState> shader);
+    ShaderState* getShader() const { return shader_.get(); }
+
     // Drawing
 
     /// Draws the subtree if it is visible. Override it to wrap the subtree, as clipping does.
@@ -227,6 +233,7 @@ private:
     mutable Mat4 transform_{1};
     mutable Vec2 transformPivot_{0};
 
+    std::unique_ptr<ShaderState> shader_;
     Color3B color_{255, 255, 255};
     Color3B displayedColor_{255, 255, 255};
     std::uint8_t opacity_ = 255;

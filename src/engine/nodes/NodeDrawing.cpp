@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "engine/draw/Renderer.h"
+#include "engine/draw/shader/ShaderState.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 
@@ -60,6 +63,11 @@ void Node::refreshDisplayedColor() {
 void Node::setCameraMask(std::uint16_t mask) {
     setVisibleProperty(cameraMask_, mask);
     for (Node* child : children_) child->setCameraMask(mask);
+}
+
+void Node::setShader(std::unique_ptr<ShaderState> shader) {
+    shader_ = std::move(shader);
+    requestRedraw();
 }
 
 void Node::requestRedraw() const {

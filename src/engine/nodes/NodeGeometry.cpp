@@ -1,5 +1,4 @@
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/nodes/Node.h"
 
@@ -7,14 +6,6 @@ namespace quorrix {
 namespace {
 
 constexpr Vec2 kNowhere{-1e9f, -1e9f};
-
-Mat4 rotationMatrix(const Vec3& degrees) {
-    Mat4 matrix{1};
-    if (degrees.z != 0) matrix = glm::rotate(matrix, glm::radians(-degrees.z), Vec3{0, 0, 1});
-    if (degrees.y != 0) matrix = glm::rotate(matrix, glm::radians(degrees.y), Vec3{0, 1, 0});
-    if (degrees.x != 0) matrix = glm::rotate(matrix, glm::radians(degrees.x), Vec3{1, 0, 0});
-    return matrix;
-}
 
 }  // namespace
 

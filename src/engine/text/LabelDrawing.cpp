@@ -102,11 +102,11 @@ void Label::buildQuads(std::vector<Quad>& quads, const std::optional<Effect>& ef
 }
 
 void Label::drawMesh(Renderer& renderer, const Mat4& world) const {
-    const Material material{mesh_.texture, getBlend()};
+    const Material glyphs = material(mesh_.texture);
     const Color4B fade = withAlpha(kWhite, getDisplayedOpacity());
-    if (shadow_) renderer.drawQuads(material, world, mesh_.shadow, modulate(shadow_->color, fade));
-    if (halo_) renderer.drawQuads(material, world, mesh_.halo, modulate(halo_->color, fade));
-    renderer.drawQuads(material, world, mesh_.letters, modulate(textColor_, tint()));
+    if (shadow_) renderer.drawQuads(glyphs, world, mesh_.shadow, modulate(shadow_->color, fade));
+    if (halo_) renderer.drawQuads(glyphs, world, mesh_.halo, modulate(halo_->color, fade));
+    renderer.drawQuads(glyphs, world, mesh_.letters, modulate(textColor_, tint()));
 }
 
 }  // namespace quorrix

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/space/Animation3D.h"
 #include "scene/actions/JXAActionData.h"
 
 namespace quorrix::JXANIM {
@@ -156,7 +157,6 @@ struct JXADelayTimeActionData final : JXAActionData {
     Ptr<Action> createAction() const override { return actions::delay(duration()); }
 };
 
-/// Builds no action: the engine has no 3D animations.
 struct JXAAnimate3DActionData final : JXAActionData {
     std::string fileName;
     float start = 0;
@@ -164,6 +164,7 @@ struct JXAAnimate3DActionData final : JXAActionData {
     float end = 0;
 
     Fields ownFields() override { return {{"fname", &fileName}, {"start", &start}, {"end", &end}}; }
+    Ptr<Action> createAction() const override { return actions::animate3D(loadAnimation3D(fileName), start, end); }
 };
 
 }  // namespace quorrix::JXANIM

@@ -17,13 +17,17 @@ class Layer;
 class NineSlice;
 class Node;
 class Sprite;
+class Sprite3D;
 }  // namespace quorrix
 
 namespace quorrix::JXANIM {
 
+class JXACameraNode;
 class JXAnimNodeContainer;
 class JXAParticleSystemContainer;
 class JXAScrollView;
+class JXASpineContainer;
+class JXATileMapContainer;
 
 /// Writes a property into a value of the kind `Value`; a value of another kind stays as it is.
 template <typename Value>
@@ -58,6 +62,20 @@ void applyNineSlice(NineSlice& sprite, const AttributeChange& change);
 void readNineSlice(const NineSlice& sprite, Attr id, JXAValue& value);
 void applyEditBox(EditBox& box, const AttributeChange& change);
 void readEditBox(const EditBox& box, Attr id, JXAValue& value);
+
+// ShaderAttributes.cpp
+void applyShader(Node& node, const AttributeChange& change);
+
+// SpaceAttributes.cpp
+void applyCamera(JXACameraNode& camera, const AttributeChange& change);
+void readCamera(const JXACameraNode& camera, Attr id, JXAValue& value);
+void applyModel(Sprite3D& sprite, const AttributeChange& change);
+
+// ContentAttributes.cpp
+void applySkeleton(JXASpineContainer& container, const AttributeChange& change);
+void readSkeleton(const JXASpineContainer& container, Attr id, JXAValue& value);
+void applyTileMap(JXATileMapContainer& container, const AttributeChange& change);
+void readTileMap(const JXATileMapContainer& container, Attr id, JXAValue& value);
 
 // NestedSceneAttributes.cpp
 void applyNestedScene(JXAnimNodeContainer& container, const AttributeChange& change);

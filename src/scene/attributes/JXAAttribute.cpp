@@ -11,6 +11,10 @@
 #include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXARichTextNode.h"
 #include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/JXACameraNode.h"
+#include "scene/widgets/JXASpineContainer.h"
+#include "scene/widgets/JXATileMapContainer.h"
+#include "engine/space/Sprite3D.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
@@ -34,12 +38,17 @@ void JXAAttribute::updateAttributeToNode(Node* node, Attr id, const JXAValue* va
     case enComponentType::Callback: return applyCallback(*node, change);
     case enComponentType::Sound: return applySound(change);
     case enComponentType::Actions: return applyAction(*node, change);
+    case enComponentType::Shader: return applyShader(*node, change);
     case enComponentType::Label: return callChecked(applyLabel, node, change);
     case enComponentType::Sprite: return callChecked(applySprite, node, change);
     case enComponentType::AnimNode: return callChecked(applyNestedScene, node, change);
     case enComponentType::Scale9Sprite: return callChecked(applyNineSlice, node, change);
     case enComponentType::Layer: return callChecked(applyLayer, node, change);
     case enComponentType::ColorLayer: return callChecked(applyGradient, node, change);
+    case enComponentType::Camera: return callChecked(applyCamera, node, change);
+    case enComponentType::Sprite3D: return callChecked(applyModel, node, change);
+    case enComponentType::Spine: return callChecked(applySkeleton, node, change);
+    case enComponentType::TileMap: return callChecked(applyTileMap, node, change);
     case enComponentType::ParticleSystem: return callChecked(applyParticles, node, change);
     case enComponentType::ClippingNode: return callChecked(applyClipping, node, change);
     case enComponentType::EditBox: return callChecked(applyEditBox, node, change);
@@ -59,6 +68,9 @@ void JXAAttribute::updateAttributeFromNode(Node* node, Attr id, JXAValue* value,
     case enComponentType::Scale9Sprite: return callChecked(readNineSlice, node, id, *value);
     case enComponentType::Layer: return callChecked(readLayer, node, id, *value);
     case enComponentType::ColorLayer: return callChecked(readGradient, node, id, *value);
+    case enComponentType::Camera: return callChecked(readCamera, node, id, *value);
+    case enComponentType::Spine: return callChecked(readSkeleton, node, id, *value);
+    case enComponentType::TileMap: return callChecked(readTileMap, node, id, *value);
     case enComponentType::ParticleSystem: return callChecked(readParticles, node, id, *value);
     case enComponentType::EditBox: return callChecked(readEditBox, node, id, *value);
     case enComponentType::RichText: return callChecked(readRichText, node, id, *value);

@@ -6,7 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/draw/ShaderProgram.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/draw/shader/ShaderState.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 #include "scene/core/JXAData.h"
@@ -124,6 +125,24 @@ std::unique_ptr<ShaderProgram> JXAUtils::createProgram(std::string_view vertexFi
 
     std::string unwanted;
     return ShaderProgram::build(vertexSource, fragmentSource, log ? *log : unwanted);
+}
+
+void JXAUtils::setUniformByJXAValue(ShaderState& state, int location, const JXAValue& value) {
+    switch (value.type()) {
+    case enValueType::Float: return state.setUniform(location, value.floatValue());
+    case enValueType::Int: return state.setUniform(location, value.intValue());
+    case enValueType::Vec2: return state.setUniform(location, value.vec2Value());
+    case enValueType::Vec3: return state.setUniform(location, value.vec3Value());
+    case enValueType::Vec4: return state.setUniform(location, value.vec4Value());
+    case enValueType::Mat4: return state.setUniform(location, value.mat4Value());
+    case enValueType::String:
+        if (value.stringValue().empty()) return;
+        if (const Ptr<Texture> image = TextureCache::instance().load(value.stringValue())) {
+            state.setUniform(location, image);
+        }
+        return;
+    default: return;
+    }
 }
 
 std::unique_ptr<JXAValue> JXAUtils::unifomTypeToJXAValue(unsigned glType) {

@@ -18,6 +18,7 @@ struct b2JointEdge;
 namespace quorrix {
 class Node;
 class ShaderProgram;
+class ShaderState;
 }  // namespace quorrix
 
 namespace quorrix::JXANIM {
@@ -47,6 +48,8 @@ public:
     /// Null when a file is missing or empty, or does not build. The compiler's messages are appended to `log`.
     static std::unique_ptr<ShaderProgram> createProgram(std::string_view vertexFile, std::string_view fragmentFile,
                                                         std::string* log = nullptr);
+    /// Numbers, vectors and matrices set a uniform of their type, and a text sets a sampler to that image file.
+    static void setUniformByJXAValue(ShaderState& state, int location, const JXAValue& value);
     /// A zeroed value of the kind that suits an OpenGL uniform type, or null.
     static std::unique_ptr<JXAValue> unifomTypeToJXAValue(unsigned glType);
 

@@ -15,6 +15,10 @@
 #include "scene/core/records/RecordIndex.h"
 #include "scene/values/ValueTables.h"
 
+namespace quorrix {
+class Camera;
+}
+
 namespace quorrix::JXANIM {
 
 class JXABeziers;
@@ -77,6 +81,8 @@ public:
     bool isNameExist(std::string_view name) const { return getNodeDataByName(name) != nullptr; }
     /// `base` when it is free, else its stem with the first free "_n".
     std::string getDefaultNewName(std::string_view base) const;
+    /// A null, which stands for the director's own view, and then the camera of every camera record.
+    std::vector<Camera*> getCameraList() const;
 
     // Playback
 

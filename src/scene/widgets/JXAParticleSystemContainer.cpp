@@ -39,6 +39,7 @@ void JXAParticleSystemContainer::rebuild() {
     system_->setSourcePosition(source_.get());
     system_->setAutoRemoveOnFinish(autoRemove_.get());
     system_->setPositionType(positionType_.get());
+    system_->setCameraMask(getCameraMask());
     addChild(system_);
     startOrStop();
 }

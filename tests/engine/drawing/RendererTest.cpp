@@ -6,7 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/display/ClipNode.h"
 #include "engine/display/DrawNode.h"
-#include "engine/draw/ShaderProgram.h"
+#include "engine/draw/shader/ShaderState.h"
 #include "engine/draw/Surface.h"
 #include "engine/text/Label.h"
 
@@ -172,9 +172,10 @@ TEST_F(Rendering, DrawsToAViewportOfTheSurfaceWithACustomProgram) {
     constexpr std::string_view kVertexShader = "attribute vec4 a_position; void main() { gl_Position = a_position; }";
     EXPECT_FALSE(ShaderProgram::build(kVertexShader, "nonsense", messages));
     EXPECT_FALSE(messages.empty());
-    const auto green =
+    auto program =
         ShaderProgram::build(kVertexShader, "void main() { gl_FragColor = vec4(0, 1, 0, 1); }", messages);
-    ASSERT_TRUE(green);
+    ASSERT_TRUE(program);
+    const ShaderState green(std::move(program));
 
     const Quad everything{{0, 0}, {3, 2}, {}, {}};
     Renderer renderer;
@@ -182,7 +183,7 @@ TEST_F(Rendering, DrawsToAViewportOfTheSurfaceWithACustomProgram) {
     renderer.beginMask(true, 1);
     box({0, 0, 1, 1}, kWhite)->visit(renderer, Mat4{1});
     renderer.beginClipped();
-    renderer.drawQuads({.program = green.get()}, Mat4{1}, {&everything, 1}, withAlpha(kWhite));
+    renderer.drawQuads({.shader = &green}, Mat4{1}, {&everything, 1}, withAlpha(kWhite));
     renderer.endClip();
     clipOf(box({2, 1, 1, 1}, kWhite), box({0, 0, 9, 9}, kRed))->visit(renderer, Mat4{1});
     renderer.end();

@@ -10,7 +10,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/draw/RenderTarget.h"
-#include "engine/draw/ShaderProgram.h"
+#include "engine/draw/shader/ShaderState.h"
 #include "engine/draw/Surface.h"
 
 namespace quorrix::painter {
@@ -124,10 +124,10 @@ void applyStencil(const StencilState& stencil) {
 
 bool applyMaterial(const Material& material, float alphaThreshold) {
     const bool testsAlpha = alphaThreshold < 1;
-    const ShaderProgram* program = material.program;
-    if (!program) program = builtInProgram(fillOf(material.texture), testsAlpha);
+    const ShaderState* own = material.shader;
+    const ShaderProgram* program = own ? &own->program() : builtInProgram(fillOf(material.texture), testsAlpha);
     if (!program) return false;
-    program->use();
+    own ? own->use() : program->use();
     if (testsAlpha) glUniform1f(program->uniformLocation("u_threshold"), alphaThreshold);
     if (material.texture) material.texture->bind();
     applyBlend(material.blend);

@@ -158,7 +158,7 @@ PixelRect Recorder::boundsOf(std::span<const ClipVertex> vertices) const {
 
 std::optional<PixelRect> Recorder::asUprightRectangle(const DrawItem& item) const {
     constexpr float kTolerance = 0.01f;
-    const bool isPlainShape = item.state.stencil.alphaThreshold >= 1 && !item.state.material.program;
+    const bool isPlainShape = item.state.stencil.alphaThreshold >= 1 && !item.state.material.shader;
     if (!isPlainShape || item.vertexCount != kQuadCorners.size()) return std::nullopt;
 
     std::array<Vec2, kQuadCorners.size()> places{};

@@ -32,6 +32,8 @@ bool isPlaySwitch(Attr attr) {
     return attr == Attr::ScenePlay || attr == Attr::SkeletonPlay || attr == Attr::SoundPlay;
 }
 
+bool isUniform(Attr attr) { return attr >= Attr::UniformFirst && attr <= Attr::UniformLast; }
+
 /// Calls `visit(record, attr, keys)` for every attribute that has keys, until it answers false.
 template <typename Visit>
 void visitKeyedAttributes(const JXADataAnimation* animation, Visit visit) {
@@ -209,12 +211,13 @@ std::unique_ptr<JXAValue> JXAnimNode::calculateFrameValue(float frame, const Key
     const JXAValue* source = earlier ? earlier : later;
     auto value = JXAValuePool::getInstance()->get(source->type());
     if (!value) return nullptr;
+    if (isUniform(attr)) value->setUniformLocation(source->uniformLocation(this), this);
     if (earlier && later) {
         const auto from = static_cast<float>(*prev);
         const auto to = static_cast<float>(*next);
         if (earlier->calculateInterpolation(frame, from, to, later, value.get(), this)) return value;
     }
-    // Only the payload is ever applied, so the key's links are not copied along.
+    // Only the payload is ever applied, so the key's other links are not copied along.
     value->copyValueFrom(source);
     return value;
 }

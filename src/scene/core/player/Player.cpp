@@ -14,6 +14,8 @@
 #include "scene/core/animation/JXADataVariable.h"
 #include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/JXACameraNode.h"
+#include "scene/widgets/JXASpineContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {
@@ -27,17 +29,19 @@ int nextInstanceNumber() {
     return count++;
 }
 
-void refreshParticleSystems(JXANodeData& record, bool load) {
-    if (auto* container = dynamic_cast<JXAParticleSystemContainer*>(record.node())) {
+/// Drops or rebuilds the content of every `Container` in a tree of records.
+template <typename Container>
+void refreshContent(JXANodeData& record, bool load, void (Container::*setFile)(const std::string&), Attr file) {
+    if (auto* container = dynamic_cast<Container*>(record.node())) {
         if (load) {
-            // The container only rebuilds for a file name that differs from the one it has.
-            container->setFile("");
-            record.updateEngineNodeAttribute(Attr::ParticleFile, true);
+            // A container only rebuilds for a file name that differs from the one it has.
+            (container->*setFile)("");
+            record.updateEngineNodeAttribute(file, true);
         } else {
             container->releaseContainObject();
         }
     }
-    for (const auto& child : record.children()) refreshParticleSystems(*child, load);
+    for (const auto& child : record.children()) refreshContent(*child, load, setFile, file);
 }
 
 }  // namespace
@@ -165,6 +169,15 @@ std::string JXAnimNode::getDefaultNewName(std::string_view base) const {
     return name;
 }
 
+std::vector<Camera*> JXAnimNode::getCameraList() const {
+    std::vector<Camera*> cameras{nullptr};
+    for (const auto& [node, record] : records_.allByNode()) {
+        const auto* cameraNode = dynamic_cast<const JXACameraNode*>(node);
+        if (cameraNode) cameras.push_back(cameraNode->camera());
+    }
+    return cameras;
+}
+
 JXADataAnimation* JXAnimNode::animationByName(std::string_view name) const { return findOwned(animations_, name); }
 JXADataSkin* JXAnimNode::skinByName(std::string_view name) const { return findOwned(skins_, name); }
 JXADataVariable* JXAnimNode::getVariable(std::string_view name) const { return findOwned(variables_, name); }
@@ -209,10 +222,14 @@ JXAnimNode::ByName<JXANodeKeyFrames> JXAnimNode::detachKeyFramesByNodeData(const
 // Nested scenes and lazy content
 
 void JXAnimNode::setLoadParticleSystem(bool load) {
-    if (std::exchange(loadParticleSystem_, load) != load && root_) refreshParticleSystems(*root_, load);
+    if (std::exchange(loadParticleSystem_, load) == load || !root_) return;
+    refreshContent(*root_, load, &JXAParticleSystemContainer::setFile, Attr::ParticleFile);
 }
 
-void JXAnimNode::setLoadSpine(bool load) { loadSpine_ = load; }
+void JXAnimNode::setLoadSpine(bool load) {
+    if (std::exchange(loadSpine_, load) == load || !root_) return;
+    refreshContent(*root_, load, &JXASpineContainer::setJson, Attr::SkeletonFile);
+}
 
 void JXAnimNode::unloadAnimNode(JXAnimNodeContainer* container) {
     if (container) container->setAnimNode(nullptr);

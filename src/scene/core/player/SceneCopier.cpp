@@ -57,6 +57,8 @@ private:
     }
 
     void copyTree() {
+        // The records are applied as they are copied, and a uniform needs its location for that.
+        target_.valueTables_.uniformLocations = source_.valueTables_.uniformLocations;
         const bool isPlayerItself = source_.root_->node() == &source_;
         target_.root_ = makeNodeData(source_.root_->type(), &target_, isPlayerItself ? &target_ : nullptr);
         source_.root_->copy(&target_, *target_.root_);

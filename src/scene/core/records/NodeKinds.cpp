@@ -11,6 +11,10 @@
 #include "scene/widgets/JXARichTextNode.h"
 #include "scene/widgets/JXAScale9Sprite.h"
 #include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/JXACameraNode.h"
+#include "scene/widgets/JXASpineContainer.h"
+#include "scene/widgets/JXATileMapContainer.h"
+#include "scene/widgets/JXASprite3D.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
@@ -35,15 +39,15 @@ std::unique_ptr<JXANodeData> makeNodeData(enNodeType type, JXAnimNode* player, N
     case enNodeType::Scale9Sprite: return build<JXA9SpriteNodeData, JXAScale9Sprite>(player, offered);
     case enNodeType::Layer: return build<JXALayerNodeData, Layer>(player, offered);
     case enNodeType::ColorLayer: return build<JXAColorLayerNodeData, GradientLayer>(player, offered);
-    case enNodeType::Camera: return build<JXACameraNodeData, Node>(player, offered);
-    case enNodeType::Sprite3D: return build<JXASprite3DNodeData, Node>(player, offered);
-    case enNodeType::Spine: return build<JXASpineNodeData, Node>(player, offered);
+    case enNodeType::Camera: return build<JXACameraNodeData, JXACameraNode>(player, offered, player);
+    case enNodeType::Sprite3D: return build<JXASprite3DNodeData, JXASprite3D>(player, offered);
+    case enNodeType::Spine: return build<JXASpineNodeData, JXASpineContainer>(player, offered, player);
     case enNodeType::Particle:
         return build<JXAParticleSystemNodeData, JXAParticleSystemContainer>(player, offered, player);
     case enNodeType::ClippingNode: return build<JXAClippingNodeData, JXAClippingNode>(player, offered);
     case enNodeType::EditBox: return build<JXAEditBoxData, JXAEditBox>(player, offered);
     case enNodeType::ScrollView: return build<JXAScrollViewData, JXAScrollView>(player, offered, /*clips=*/true);
-    case enNodeType::TileMap: return build<JXATileMapNodeData, Node>(player, offered);
+    case enNodeType::TileMap: return build<JXATileMapNodeData, JXATileMapContainer>(player, offered);
     case enNodeType::RichText: return build<JXARichTextNodeData, JXARichTextNode>(player, offered);
     case enNodeType::Unknown: break;
     }

@@ -24,6 +24,7 @@ public:
     JXANodeData* byNode(const Node* node) const;
     JXANodeData* byId(int id) const;
     JXANodeData* byName(std::string_view name) const;
+    const std::map<const Node*, JXANodeData*>& allByNode() const { return byNode_; }
 
     void forgetNode(const JXANodeData& record);
     void forget(const JXANodeData& record);

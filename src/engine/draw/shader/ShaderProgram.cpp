@@ -1,10 +1,11 @@
-#include "engine/draw/ShaderProgram.h"
+#include "engine/draw/shader/ShaderProgram.h"
 
 #include <GLES2/gl2.h>
 
 #include <array>
 
 #include "engine/base/Numbers.h"
+#include "engine/draw/Surface.h"
 
 namespace quorrix {
 namespace {
@@ -32,6 +33,7 @@ void attachShader(GLuint program, GLenum kind, std::string_view source, std::str
 
 std::unique_ptr<ShaderProgram> ShaderProgram::build(std::string_view vertexSource, std::string_view fragmentSource,
                                                     std::string& log) {
+    if (!Surface::require()) return nullptr;
     const GLuint name = glCreateProgram();
     std::unique_ptr<ShaderProgram> program(new ShaderProgram(name));
     attachShader(name, GL_VERTEX_SHADER, vertexSource, log);
@@ -43,7 +45,10 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(std::string_view vertexSourc
     appendLog(log, name, glGetProgramInfoLog);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (!linked) program.reset();
+    if (!linked) return nullptr;
+    for (const UniformDeclaration& uniform : declaredUniforms(vertexSource, fragmentSource)) {
+        program->uniforms_.push_back({uniform.type, program->uniformLocation(uniform.name.c_str())});
+    }
     return program;
 }
 
