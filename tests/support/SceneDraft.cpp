@@ -23,7 +23,7 @@ constexpr int kFps = 60;
 constexpr const char* kDefaultSkin = "default";
 
 /// The stored kind of each alternative of `Payload`.
-constexpr std::array kKinds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr std::array kKinds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr std::array kNodeTypeNames{
     "",         "node",  "label",    "sprite",       "animnode", "9sprite",    "layer",   "colorlayer", "camera",
     "sprite3d", "spine", "particle", "clippingnode", "editbox",  "scrollview", "tilemap", "richtext"};
@@ -33,6 +33,7 @@ constexpr std::array kNodeTypeNames{
 struct Value {
     int id;
     Payload payload;
+    int uniformLocation;
 };
 struct Record {
     enNodeType type;
@@ -67,14 +68,17 @@ public:
     std::map<std::string, std::vector<std::pair<int, Value>>> skins{{kDefaultSkin, {}}};
 
 private:
-    Value number(const Payload& payload) { return {++lastValueId_, payload}; }
+    Value number(const Payload& payload, int uniformLocation = kNone) {
+        return {++lastValueId_, payload, uniformLocation};
+    }
 
     void addRecord(const SceneDraft::Item& item, int parent) {
         const int id = static_cast<int>(records.size());
         auto& record = records.emplace_back(Record{item.type, item.name, parent, int(item.children.size()), {}});
         record.components[enComponentType::Node];
         for (const auto& field : item.fields) {
-            record.components[componentTypeOf(field.id)].emplace_back(field.id, number(field.value));
+            record.components[componentTypeOf(field.id)].emplace_back(field.id,
+                                                                      number(field.value, field.uniformLocation));
         }
         for (const auto& child : item.children) addRecord(child, id);
     }
@@ -109,6 +113,7 @@ void write(JXAData& data, const Rect& value) { data.writeRect(value); }
 void write(JXAData& data, Size value) { data.writeSize(value); }
 void write(JXAData& data, Vec3 value) { data.writeVec3(value); }
 void write(JXAData& data, Vec2 value) { data.writeVec2(value); }
+void write(JXAData& data, Vec4 value) { data.writeVec4(value); }
 void write(JXAData& data, Color4B value) { data.writeColor4B(value); }
 void write(JXAData& data, Color3B value) { data.writeColor3B(value); }
 
@@ -116,7 +121,7 @@ void writeValue(JXAData& data, const Value& value) {
     for (const int field : {kKinds[value.payload.index()], value.id, kNone, kNone}) data.writeInt(field);
     data.writeString("");
     data.writeString("");
-    for (const int field : {0, kNone}) data.writeInt(field);
+    for (const int field : {0, value.uniformLocation}) data.writeInt(field);
     std::visit([&data](const auto& payload) { write(data, payload); }, value.payload);
 }
 
@@ -176,11 +181,13 @@ std::string componentsOf(const Rect& r) { return listOf(r.origin.x, r.origin.y, 
 std::string componentsOf(Size size) { return listOf(size.width, size.height); }
 std::string componentsOf(Vec3 v) { return listOf(v.x, v.y, v.z); }
 std::string componentsOf(Vec2 v) { return listOf(v.x, v.y); }
+std::string componentsOf(Vec4 v) { return listOf(v.x, v.y, v.z, v.w); }
 std::string componentsOf(Color4B c) { return listOf(c.r, c.g, c.b, c.a); }
 std::string componentsOf(Color3B c) { return listOf(c.r, c.g, c.b); }
 
 std::string jsonOf(const Value& value) {
-    const auto components = std::visit([](const auto& payload) { return componentsOf(payload); }, value.payload);
+    auto components = std::visit([](const auto& payload) { return componentsOf(payload); }, value.payload);
+    if (value.uniformLocation != kNone) components += concat(',', value.uniformLocation);
     return fill(R"({"t":%d,"id":%d,"v":[%s]})", kKinds[value.payload.index()], value.id, components);
 }
 

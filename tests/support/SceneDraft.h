@@ -18,12 +18,13 @@ namespace quorrix::test {
 ///
 ///     SceneDraft{.nodes = {{enNodeType::Sprite, "dot", {{Attr::SpriteImage, "dot.png"}}}}}.load()
 struct SceneDraft {
-    using Payload = std::variant<float, int, bool, std::string, Rect, Size, Vec3, Vec2, Color4B, Color3B>;
+    using Payload = std::variant<float, int, bool, std::string, Rect, Size, Vec3, Vec2, Color4B, Color3B, Vec4>;
 
     /// Goes into the component that the attribute belongs to.
     struct Field {
         JXANIM::Attr id;
         Payload value;
+        int uniformLocation = -1;
     };
     struct Item {
         JXANIM::enNodeType type;

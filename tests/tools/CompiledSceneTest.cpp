@@ -4,6 +4,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/text/Label.h"
 #include "preview/Stage.h"
+#include "scene/SampleArt.h"
 #include "scene/core/JXANodeData.h"
 #include "scene/core/JXAnimNodeDelegate.h"
 #include "support/LogCapture.h"
@@ -52,6 +53,61 @@ protected:
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << "at " << arg.x << ", " << arg.y;
     return glm::distance(arg, Vec2(x, y)) < 0.01f;
+}
+
+TEST_F(CompiledScene, UniformsAreSetAndAnimatedByName) {
+    project_.add({{"images/dot.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                   "<rect width='4' height='4' fill='blue'/></svg>"},
+                  {"files/plain.vsh", kPlainVertexShader},
+                  {"files/mix.fsh", R"(precision mediump float; varying vec2 v_uv;
+                      uniform mat3 unused; uniform sampler2D u_image; uniform vec4 u_tint; uniform float u_share;
+                      void main() { gl_FragColor = mix(u_tint, texture2D(u_image, v_uv), u_share); })"}});
+    show(R"(
+screen: true
+children:
+  - name: face
+    fill: red
+    size: 50
+    shader: {vertex: plain.vsh, fragment: mix.fsh, u_tint: [0, 1, 0, 1], u_image: dot}
+animations:
+  default: {}
+  fade: {face.shader.u_share: {0: 0, 0.1: 1}}
+skins:
+  red: {face.shader.u_tint: [1, 0, 0, 1]})");
+    EXPECT_EQ(colorInTheMiddle(), rgb(0x00ff00));
+    player_->playAnimation("fade");
+    runFor(0.2f);
+    EXPECT_EQ(colorInTheMiddle(), kBlue);
+    player_->playAnimation("default");
+    player_->useSkin("red");
+    EXPECT_EQ(colorInTheMiddle(), kRed);
+}
+
+TEST_F(CompiledScene, ShowsModelsSkeletonsMapsAndWhatACameraSees) {
+    project_.add({{"files/cube.obj", kCube},
+                  {"files/slide.json", R"({"at": [[0, 0, 0], [0.1, 20, 0]]})"},
+                  {"actions.yaml", "slide: {type: animate3d, fname: slide.json, end: 0.1}"},
+                  {"files/arm.json", R"({"bones": [{"name": "arm"}], "parts": [{"bone": "arm", "image": "box_red.png"}],
+                      "animations": {"lift": {"arm": {"at": [[0, 0, 0], [0.1, 0, 30]]}}}})"},
+                  {"files/cave.json", R"({"tile": [8, 8], "legend": {"#": "box_blue.png"}, "layers": [["##"]]})"}});
+    const LogCapture log;
+    show(R"(
+screen: true
+children:
+  - {model: cube.obj, color: blue, scale: 2, action: slide, pin: bottom-left, at: [100, 100]}
+  - {skeleton: arm.json, atlas: game, animation: lift, pin: bottom-left, at: [100, 200]}
+  - {cameraMask: 3, pin: bottom-left, children: [{map: cave.json}]}
+  - {name: mirror, size: 50, anchor: 0, pin: bottom-left, at: [200, 400]}
+  - {camera: orthographic, screen: mirror, x: 1})");
+    runFor(0.2f);
+    Picture::ofScene(1);
+    const Picture picture = Picture::ofScene(1);
+    EXPECT_EQ(log.text(), "");
+    EXPECT_EQ(picture.count(kBlue), 40 * 40 + 2 * 16 * 8);
+    EXPECT_EQ(picture.at(155, 100).rgb(), kBlue);
+    EXPECT_EQ(picture.at(100, 230).rgb(), kRed);
+    EXPECT_EQ(picture.at(212, 404).rgb(), kBlue);
 }
 
 TEST_F(CompiledScene, NodesKeepTheirDistanceFromTheirPins) {

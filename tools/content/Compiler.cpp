@@ -7,6 +7,7 @@ namespace quorrix::content {
 
 void copyFiles(Project& project) {
     for (const Sources::File& file : project.sources.files("files")) {
+        project.copiedFiles[file.name] = file.path;
         project.problems.attempt([&] { project.output.write(file.name, readFile(file.path)); });
     }
 }

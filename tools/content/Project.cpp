@@ -10,6 +10,12 @@ const Picture& Project::picture(const Source& name) const {
     return found->second;
 }
 
+const std::filesystem::path& Project::file(const Source& name) const {
+    const auto found = copiedFiles.find(name.text());
+    if (found == copiedFiles.end()) name.fail(concat("unknown file '", name.scalar, "'"));
+    return found->second;
+}
+
 std::string withExtension(const std::string& name, std::string_view extension) {
     return name.find('.') == std::string::npos ? concat(name, extension) : name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -37,10 +38,13 @@ struct Project {
 
     std::map<std::string, Picture> pictures;
     std::set<std::string> textKeys;
+    std::map<std::string, std::filesystem::path> copiedFiles;  ///< Their sources, by built name.
     std::map<std::string, std::string> bundle;
 
     /// The picture that a source names, with or without ".png".
     const Picture& picture(const Source& name) const;
+    /// The source of the copied file that a source names.
+    const std::filesystem::path& file(const Source& name) const;
 };
 
 /// The name, with the extension added unless it has one.

@@ -67,8 +67,8 @@ void TileMap::read(JsonFile& file) {
 }
 
 void TileMap::addTile(const SpriteFrame& frame, const Rect& cell) {
-    const bool continuesRun = !runs_.empty() && runs_.back().texture == frame.texture() &&
-                              runs_.back().area.minY() == cell.minY();
+    const bool continuesRun =
+        !runs_.empty() && runs_.back().texture == frame.texture() && runs_.back().area.minY() == cell.minY();
     if (!continuesRun) runs_.push_back({frame.texture(), cell, {}});
 
     Quad quad = frame.quad();

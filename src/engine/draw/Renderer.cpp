@@ -47,8 +47,7 @@ public:
     }
     /// Spares GL the blending, which in software is much of the cost of a background.
     void noteOpaqueColor() {
-        if (!material_.texture && !material_.shader && material_.blend == kBlendNormal)
-            material_.blend = kBlendReplace;
+        if (!material_.texture && !material_.shader && material_.blend == kBlendNormal) material_.blend = kBlendReplace;
     }
 
 private:

@@ -5,16 +5,16 @@
 #include "engine/display/EditBox.h"
 #include "engine/display/NineSlice.h"
 #include "engine/display/Sprite.h"
+#include "engine/space/Sprite3D.h"
 #include "engine/text/Label.h"
 #include "scene/attributes/AttributeGroups.h"
 #include "scene/components/AttributeTable.h"
+#include "scene/widgets/JXACameraNode.h"
 #include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXARichTextNode.h"
 #include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXACameraNode.h"
 #include "scene/widgets/JXASpineContainer.h"
 #include "scene/widgets/JXATileMapContainer.h"
-#include "engine/space/Sprite3D.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {

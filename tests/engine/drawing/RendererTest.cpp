@@ -6,8 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/display/ClipNode.h"
 #include "engine/display/DrawNode.h"
-#include "engine/draw/shader/ShaderState.h"
 #include "engine/draw/Surface.h"
+#include "engine/draw/shader/ShaderState.h"
 #include "engine/text/Label.h"
 
 namespace quorrix::test {
@@ -172,8 +172,7 @@ TEST_F(Rendering, DrawsToAViewportOfTheSurfaceWithACustomProgram) {
     constexpr std::string_view kVertexShader = "attribute vec4 a_position; void main() { gl_Position = a_position; }";
     EXPECT_FALSE(ShaderProgram::build(kVertexShader, "nonsense", messages));
     EXPECT_FALSE(messages.empty());
-    auto program =
-        ShaderProgram::build(kVertexShader, "void main() { gl_FragColor = vec4(0, 1, 0, 1); }", messages);
+    auto program = ShaderProgram::build(kVertexShader, "void main() { gl_FragColor = vec4(0, 1, 0, 1); }", messages);
     ASSERT_TRUE(program);
     const ShaderState green(std::move(program));
 

@@ -19,7 +19,7 @@ void writeNumber(JsonWriter& json, const Source& number) {
     }
 }
 
-void writeAction(JsonWriter& json, const Source& action) {
+void writeAction(JsonWriter& json, const Source& action, const Project& project) {
     action.allowOnly({"type",   "id",      "duration", "children", "times", "x",     "y",     "z",
                       "height", "jumps",   "ex",       "ey",       "c1x",   "c1y",   "c2x",   "c2y",
                       "blinks", "opacity", "r",        "g",        "b",     "fname", "start", "end"});
@@ -27,12 +27,13 @@ void writeAction(JsonWriter& json, const Source& action) {
     if (!JXANIM::JXAActionData::createByType(type.text(), nullptr)) {
         type.fail(concat("unknown action type '", type.scalar, "'"));
     }
+    if (const Source* animation = action.find("fname")) project.file(*animation);
     json.StartObject();
     for (const Source& member : action.members()) {
         json.Key(member.key.c_str());
         if (member.key == "children") {
             json.StartArray();
-            for (const Source& child : member.list()) writeAction(json, child);
+            for (const Source& child : member.list()) writeAction(json, child, project);
             json.EndArray();
         } else if (member.key == "type" || member.key == "fname") {
             json.String(member.text().c_str());
@@ -50,7 +51,7 @@ void compileActions(Project& project) {
         project.problems.attempt([&] {
             rapidjson::StringBuffer text;
             JsonWriter json(text);
-            writeAction(json, action);
+            writeAction(json, action, project);
             project.bundle[action.key + ".act"] = text.GetString();
         });
     }

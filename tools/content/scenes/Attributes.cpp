@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/Shaders.h"
 #include "engine/base/Text.h"
 #include "engine/draw/Blend.h"
 #include "scene/components/AttributeTable.h"
@@ -37,6 +38,11 @@ Payload readLike(Vec3, const Reading& in) {
     return Vec3(numbers[0], numbers[1], numbers[2]);
 }
 
+Payload readLike(Vec4, const Reading& in) {
+    const auto numbers = in.value.numbers(4);
+    return Vec4(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
 Payload readLike(Color3B, const Reading& in) {
     if (colorOf(in) != withAlpha(colorOf(in).rgb())) in.value.fail("this colour has no alpha: use opacity");
     return colorOf(in).rgb();
@@ -64,6 +70,7 @@ struct Choice {
 
 constexpr Choice kAlignments[] = {{"left", 0}, {"center", 1}, {"right", 2}};
 constexpr Choice kDirections[] = {{"both", 0}, {"horizontal", 1}, {"vertical", 2}};
+constexpr Choice kCameras[] = {{"perspective", 1}, {"orthographic", 2}};
 constexpr Choice kBlends[] = {{"normal", Blend::kOneMinusSourceAlpha}, {"add", Blend::kOne}};
 
 template <const auto& kChoices>
@@ -88,6 +95,16 @@ Payload builtFile(const Reading& in, std::string_view kind, std::string_view ext
 
 Payload sound(const Reading& in) { return builtFile(in, "sound", ".mp3"); }
 Payload emitter(const Reading& in) { return builtFile(in, "particle system", ".plist"); }
+
+Payload copiedFile(const Reading& in) {
+    in.library.project().file(in.value);
+    return in.value.text();
+}
+
+Payload atlas(const Reading& in) {
+    const bool isSheet = std::ranges::count(kSheetNames, in.value.text()) > 0;
+    return isSheet ? in.value.text() + ".plist" : copiedFile(in);
+}
 
 Payload action(const Reading& in) {
     const std::string name = withExtension(in.value.text(), ".act");
@@ -183,7 +200,18 @@ constexpr Row kRows[] = {
     {enNodeType::RichText, {"line_height", Attr::RichLineHeight}},
     {enNodeType::RichText, {"align", Attr::RichHAlign, choice<kAlignments>}},
 
-    {enNodeType::Camera, {"camera", Attr::CameraType}},
+    {enNodeType::Camera, {"camera", Attr::CameraType, choice<kCameras>}},
+
+    {enNodeType::Sprite3D, {"model", Attr::ModelFile, copiedFile}},
+    {enNodeType::Sprite3D, {"texture", Attr::ModelTexture, imageFile}},
+    {enNodeType::Sprite3D, {"scale", Attr::Scale}},
+    {enNodeType::Sprite3D, {"blend", Attr::ModelBlendDst, choice<kBlends>}},
+
+    {enNodeType::Spine, {"skeleton", Attr::SkeletonFile, copiedFile}},
+    {enNodeType::Spine, {"atlas", Attr::SkeletonAtlas, atlas}},
+    {enNodeType::Spine, {"blend", Attr::SkeletonBlendDst, choice<kBlends>}},
+
+    {enNodeType::TileMap, {"map", Attr::TileMapFile, copiedFile}},
 
     {kAnyKind, {"at", Attr::Position, position}},
     {kAnyKind, {"x", Attr::Position, positionX}},
@@ -225,7 +253,16 @@ Attribute fromTable(enComponentType component, std::string_view name, const Sour
 
 Payload Attribute::read(const Reading& reading) const {
     if (reader) return reader(reading);
-    return std::visit([&](const auto& usual) { return readLike(usual, reading); }, defaultOf(id));
+    const Payload usual = uniformLocationOf(id) ? reading.node.values.at(id) : defaultOf(id);
+    return std::visit([&](const auto& sample) { return readLike(sample, reading); }, usual);
+}
+
+Payload imageFile(const Reading& in) {
+    const Project& project = in.library.project();
+    if (project.copiedFiles.contains(in.value.text())) return in.value.text();
+    const Picture& image = project.picture(in.value);
+    if (!image.sheet.empty()) in.value.fail("a texture is an image of its own, not a frame of a sheet");
+    return image.name;
 }
 
 Attribute attributeNamed(std::string_view name, const SceneNode& node, const Source& where) {
@@ -233,7 +270,9 @@ Attribute attributeNamed(std::string_view name, const SceneNode& node, const Sou
         if (row.attribute.name == name && (row.kind == node.type || row.kind == kAnyKind)) return row.attribute;
     }
     if (const size_t dot = name.find('.'); dot != std::string_view::npos) {
-        return fromTable(addedComponentNamed(name.substr(0, dot)), name.substr(dot + 1), where);
+        const enComponentType added = addedComponentNamed(name.substr(0, dot));
+        if (added == enComponentType::Shader) return uniformNamed(name.substr(dot + 1), node, where);
+        return fromTable(added, name.substr(dot + 1), where);
     }
     return fromTable(JXANIM::findAttribute(node.component, name) ? node.component : enComponentType::Node, name, where);
 }

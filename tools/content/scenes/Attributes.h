@@ -23,6 +23,9 @@ struct Attribute {
     Payload read(const Reading& reading) const;
 };
 
+/// Reads the name of an image that is a file of its own, as a texture must be.
+Payload imageFile(const Reading& in);
+
 /// The attribute that a node of this kind has under the name; fails at `where` if there is none.
 /// Besides the short names of the sources, those of the scene library's tables count, and "body.NAME" and its like.
 Attribute attributeNamed(std::string_view name, const SceneNode& node, const Source& where);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/Attributes.h"
+#include "content/scenes/Shaders.h"
 #include "engine/base/Text.h"
 
 namespace quorrix::content {
@@ -85,6 +86,15 @@ void completeRichText(SceneNode& node, const SceneLibrary&) {
     node.values.try_emplace(Attr::RichLineHeight, node.get<float>(Attr::RichFontSize) * kUsualLineHeight);
 }
 
+void completeSkeleton(SceneNode& node, const SceneLibrary& library) {
+    const Source& file = node.source.require("skeleton");
+    if (!file.text().ends_with(".json")) file.fail("the name of a skeleton file ends in .json");
+    if (!node.values.contains(Attr::SkeletonAtlas)) {
+        library.project().file(file.withText(std::filesystem::path(file.text()).replace_extension(".atlas")));
+    }
+    if (node.values.contains(Attr::SkeletonAnimations)) node.values.try_emplace(Attr::SkeletonPlay, true);
+}
+
 struct Kind {
     std::string_view key;  ///< The attribute whose presence makes a node this kind.
     enNodeType type;
@@ -107,7 +117,7 @@ constexpr Kind kKinds[] = {
     {"layer", enNodeType::Layer, enComponentType::Layer},
     {"camera", enNodeType::Camera, enComponentType::Camera},
     {"model", enNodeType::Sprite3D, enComponentType::Sprite3D},
-    {"skeleton", enNodeType::Spine, enComponentType::Spine},
+    {"skeleton", enNodeType::Spine, enComponentType::Spine, completeSkeleton},
     {"map", enNodeType::TileMap, enComponentType::TileMap},
 };
 constexpr Kind kGroup{"", enNodeType::Node, enComponentType::Node};
@@ -154,13 +164,16 @@ void readComponent(Values& values, enComponentType component, const Reading& in)
 }
 
 void readMember(SceneNode& node, const Source& member, SceneLibrary& library) {
-    if (member.isNull() || std::ranges::count(kStructure, member.key) > 0) return;
+    const bool isCameraScreen = node.type == enNodeType::Camera && member.key == "screen";
+    if (member.isNull() || (std::ranges::count(kStructure, member.key) > 0 && !isCameraScreen)) return;
     if (member.key == "touch" && member.scalar == "false") return;
     const enComponentType added = addedComponentNamed(member.key);
     if (JXANIM::isJoint(added)) {
         for (const Source& joint : member.list()) {
             readComponent(node.joints[added].emplace_back(), added, {joint, node, library});
         }
+    } else if (added == enComponentType::Shader) {
+        readShader(node, member, library);
     } else if (added != enComponentType::None) {
         readComponent(node.values, added, {member, node, library});
     } else {
@@ -169,12 +182,15 @@ void readMember(SceneNode& node, const Source& member, SceneLibrary& library) {
     }
 }
 
+bool onlyHoldsOthers(const SceneNode& node) {
+    constexpr enNodeType kHolders[] = {enNodeType::Node, enNodeType::AnimNode, enNodeType::Spine, enNodeType::TileMap};
+    return std::ranges::count(kHolders, node.type) > 0;
+}
+
 /// Opacity reaches all children; colour only those of a node that draws nothing itself, which a panel's must not.
 void cascade(SceneNode& node) {
     node.values.try_emplace(Attr::CascadeOpacity, true);
-    if (node.type == enNodeType::Node || node.type == enNodeType::AnimNode) {
-        node.values.try_emplace(Attr::CascadeColor, true);
-    }
+    if (onlyHoldsOthers(node)) node.values.try_emplace(Attr::CascadeColor, true);
 }
 
 void readNode(SceneNode& node, const Source& source, SceneLibrary& library);
@@ -205,17 +221,28 @@ void readNode(SceneNode& node, const Source& source, SceneLibrary& library) {
     }
     if (const Source* children = source.find("children")) readChildren(node, *children, library);
 
-    const bool holdsOthers = node.type == enNodeType::Node || node.type == enNodeType::AnimNode;
-    if (holdsOthers || !node.children.empty()) cascade(node);
+    if (onlyHoldsOthers(node) || !node.children.empty()) cascade(node);
     if (kind.complete) kind.complete(node, library);
 }
 
-void checkNamesDiffer(const Scene& scene) {
+/// Every node applies a mask of its own, which would undo the one that it got from its parent.
+void passOnCameraMask(SceneNode& parent) {
+    const auto mask = parent.values.find(Attr::CameraMask);
+    if (mask == parent.values.end()) return;
+    for (SceneNode& child : parent.children) child.values.insert(*mask);
+}
+
+void checkNames(const Scene& scene) {
     std::map<std::string, const SceneNode*> named;
     forEachNode(scene.root, [&](const SceneNode& node) {
         const auto [first, isNew] = named.emplace(node.name, &node);
         if (isNew || node.name.empty()) return;
         node.source.fail(concat("the name '", node.name, "' is also at ", first->second->source.place()));
+    });
+    forEachNode(scene.root, [&](const SceneNode& node) {
+        if (node.type != enNodeType::Camera) return;
+        const Source& screen = node.source.require("screen");
+        if (!named.contains(screen.text())) screen.fail(concat("unknown node '", screen.scalar, "'"));
     });
 }
 
@@ -226,7 +253,8 @@ void readNodes(Scene& scene, const Source& source, SceneLibrary& library) {
     readNode(scene.root, source, library);
     const Source* screen = source.find("screen");
     scene.isScreen = screen && screen->boolean();
-    checkNamesDiffer(scene);
+    checkNames(scene);
+    forEachNode(scene.root, passOnCameraMask);
 }
 
 }  // namespace quorrix::content

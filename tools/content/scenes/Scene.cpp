@@ -7,7 +7,8 @@
 namespace quorrix::content {
 
 Payload defaultOf(Attr id) {
-    return std::visit([](const auto& initial) { return Payload(initial); }, JXANIM::findAttribute(id)->initial);
+    const JXANIM::AttributeInfo* info = JXANIM::findAttribute(id);
+    return info ? std::visit([](const auto& initial) { return Payload(initial); }, info->initial) : 0.f;
 }
 
 bool SceneNode::isAnimated(Attr id) const {

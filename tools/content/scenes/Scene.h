@@ -12,6 +12,7 @@
 #include "content/source/Source.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/draw/shader/Uniforms.h"
 #include "scene/components/ComponentType.h"
 #include "scene/core/JXANodeType.h"
 #include "scene/values/Attr.h"
@@ -27,10 +28,10 @@ inline constexpr Size kScreenSize{375, 667};
 /// The animation and the skin that every scene has.
 inline const std::string kDefault = "default";
 
-using Payload = std::variant<float, int, bool, std::string, Rect, Size, Vec3, Vec2, Color4B, Color3B>;
+using Payload = std::variant<float, int, bool, std::string, Rect, Size, Vec3, Vec2, Color4B, Color3B, Vec4>;
 using Values = std::map<Attr, Payload>;
 
-/// What an attribute reads when a scene says nothing.
+/// What an attribute reads when a scene says nothing. Uniforms have no default, and read as zero.
 Payload defaultOf(Attr id);
 
 /// An ease by the heights of the two inner control points of a cubic from 0 to 1.
@@ -60,6 +61,7 @@ struct SceneNode {
     std::string name;
 
     Values values;
+    std::vector<UniformDeclaration> uniforms;  ///< Those of its shader.
     std::map<enComponentType, std::vector<Values>> joints;
     std::map<std::string, std::map<Attr, Track>> tracks;  ///< By animation.
     std::map<Attr, std::map<std::string, Payload>> skins;

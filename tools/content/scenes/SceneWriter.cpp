@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/Shaders.h"
 #include "engine/base/Text.h"
 #include "scene/components/AttributeTable.h"
 #include "scene/core/JXAData.h"
@@ -26,6 +27,16 @@ struct Links {
     std::string variable;
     bool keepsOrigin = false;
 };
+
+/// A uniform has no row in the scene library's table: its payload tells its type.
+JXANIM::enValueType valueTypeOf(Attr id, const Payload& payload) {
+    using enum JXANIM::enValueType;
+    constexpr JXANIM::enValueType kByAlternative[] = {Float, Int,  Bool,    String,  Rect, Size,
+                                                      Vec3,  Vec2, Color4B, Color3B, Vec4};
+    static_assert(std::size(kByAlternative) == std::variant_size_v<Payload>);
+    const JXANIM::AttributeInfo* info = JXANIM::findAttribute(id);
+    return info ? info->valueType() : kByAlternative[payload.index()];
+}
 
 class Writer {
 public:
@@ -82,18 +93,19 @@ private:
     void writePayload(Size value) { data_.writeSize(value); }
     void writePayload(Vec3 value) { data_.writeVec3(value); }
     void writePayload(Vec2 value) { data_.writeVec2(value); }
+    void writePayload(Vec4 value) { data_.writeVec4(value); }
     void writePayload(Color4B value) { data_.writeColor4B(value); }
     void writePayload(Color3B value) { data_.writeColor3B(value); }
 
     void writeValue(Attr id, const Payload& payload, const Links& links = {}) {
-        data_.writeInt(static_cast<int>(JXANIM::findAttribute(id)->valueType()));
+        data_.writeInt(static_cast<int>(valueTypeOf(id, payload)));
         data_.writeInt(++lastValueId_);
         data_.writeInt(links.curve);
         data_.writeInt(links.relatedNode);
         data_.writeString("");
         data_.writeString(links.variable);
         data_.writeInt(links.keepsOrigin);
-        data_.writeInt(kNone);  // uniform location
+        data_.writeInt(uniformLocationOf(id).value_or(kNone));
         std::visit([this](const auto& value) { writePayload(value); }, payload);
     }
 

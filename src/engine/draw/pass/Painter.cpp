@@ -10,8 +10,8 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/draw/RenderTarget.h"
-#include "engine/draw/shader/ShaderState.h"
 #include "engine/draw/Surface.h"
+#include "engine/draw/shader/ShaderState.h"
 
 namespace quorrix::painter {
 namespace {

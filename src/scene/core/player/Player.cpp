@@ -12,10 +12,10 @@
 #include "scene/core/OwningMap.h"
 #include "scene/core/animation/JXADataSkin.h"
 #include "scene/core/animation/JXADataVariable.h"
-#include "scene/widgets/JXAParticleSystemContainer.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
 #include "scene/widgets/JXACameraNode.h"
+#include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXASpineContainer.h"
+#include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {

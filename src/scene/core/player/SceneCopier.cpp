@@ -67,6 +67,7 @@ private:
 
     void pairRecords(const JXANodeData& record, JXANodeData& twin) {
         records_[&record] = &twin;
+        restoreCameraLinks(twin);
         for (const auto& [type, component] : record.components()) {
             for (const auto& [attr, value] : component->attributes()) {
                 const JXAComponent::Entry* copied = twin.component(type)->entry(attr);
@@ -74,6 +75,16 @@ private:
             }
         }
         for (size_t i = 0; i < record.children().size(); ++i) pairRecords(*record.children()[i], *twin.children()[i]);
+    }
+
+    /// A copy is applied children first, and before the records that follow it exist. That loses the masks of the
+    /// children and the screens of cameras.
+    static void restoreCameraLinks(JXANodeData& twin) {
+        if (twin.type() == enNodeType::Camera) twin.updateEngineNodeAttribute(Attr::CameraScreen, false);
+        const JXAValue* mask = twin.attribute(Attr::CameraMask);
+        if (twin.node() && mask && mask->intValue() != twin.node()->getCameraMask()) {
+            twin.updateEngineNodeAttribute(Attr::CameraMask, false);
+        }
     }
 
     void copyCurves() {

@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/nodes/Layer.h"
 #include "scene/core/JXAnimNode.h"
+#include "scene/widgets/JXACameraNode.h"
 #include "scene/widgets/JXAClippingNode.h"
 #include "scene/widgets/JXAEditBox.h"
 #include "scene/widgets/JXALabel.h"
@@ -11,10 +12,9 @@
 #include "scene/widgets/JXARichTextNode.h"
 #include "scene/widgets/JXAScale9Sprite.h"
 #include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXACameraNode.h"
 #include "scene/widgets/JXASpineContainer.h"
-#include "scene/widgets/JXATileMapContainer.h"
 #include "scene/widgets/JXASprite3D.h"
+#include "scene/widgets/JXATileMapContainer.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
