@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/app/Application.h"
+#include "engine/app/EventPump.h"
 #include "engine/files/Files.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
@@ -33,6 +35,26 @@ TEST(Audio, PlaysPausesAndStopsEvenWithoutADevice) {
     const auto first = audio.playEffect(tone);
     EXPECT_NE(first, Audio::kNoEffect);
     EXPECT_NE(audio.playEffect(tone), first);
+}
+
+TEST(Audio, MusicPausesInTheBackgroundUntilTheApplicationResumesIt) {
+    struct Idle : Application {
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+    };
+    Application::install(std::make_unique<Idle>());
+    EventPump events(*Surface::require());
+    Audio& audio = Audio::instance();
+    ASSERT_TRUE(audio.playMusic(makeTone(), true));
+
+    events.setInBackground(true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    events.setInBackground(false);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.close();
 }
 
 TEST(Audio, ABadFileIsNamedAndLeavesTheTrackPlaying) {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/display/EditBox.h"
 #include "engine/nodes/Director.h"
 
@@ -111,10 +114,15 @@ void EventPump::followTextFocus() const {
 
 void EventPump::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    Audio& audio = Audio::instance();
     if (inBackground) {
         input().cancelTouches();
+        audio.pauseMusic();
+        audio.pauseAllEffects();
         Application::getInstance()->applicationDidEnterBackground();
     } else {
+        // The music is the application's to resume: the player may have switched it off.
+        audio.resumeAllEffects();
         Application::getInstance()->applicationWillEnterForeground();
     }
 }

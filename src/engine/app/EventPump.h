@@ -15,7 +15,7 @@ public:
     /// Delivers everything that has happened since the last call.
     void pump();
     bool closeRequested() const { return closeRequested_; }
-    /// Does nothing when the application is already there.
+    /// The background is silent. Does nothing when the application is already there.
     void setInBackground(bool inBackground);
 
     /// Tells the director the surface's size.
