@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Launches.h"
+#include "PixelPaint.h"
 #include "Report.h"
 #include "Screens.h"
 #include "engine/base/Text.h"
@@ -50,12 +51,15 @@ void run() {
     const long growth = measureGrowth();
     openSurface();
     const std::vector<ScreenFigures> whole = measureScreens();
+    const PixelPaintFigures zoomed[] = {measurePixelPaint("Pixel Paint, zoomed 2 times", 2),
+                                        measurePixelPaint("Pixel Paint, fully zoomed", 20)};
     KeepingReporter runs;
     benchmark::RunSpecifiedBenchmarks(&runs, "all");
     const double floor = runs.byName.at("floorFrame").GetAdjustedRealTime();
 
     reportEngine(runs, floor);
     for (size_t i = 0; i < whole.size(); ++i) reportScreen(whole[i], own[i], floor);
+    for (const PixelPaintFigures& figures : zoomed) reportScreen(figures.whole, figures.own, floor);
     printHeading("1,000 screen openings");
     printCount("growth of the heap, kB", growth / 1024, kHeapNoiseKilobytes);
     reportLaunches();

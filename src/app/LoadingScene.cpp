@@ -10,6 +10,7 @@
 #include "data/UserDataManager.h"
 #include "engine/draw/SpriteSheets.h"
 #include "engine/nodes/Director.h"
+#include "games/levels/pixels/FillPixelWindow.h"
 #include "platform/SNSFunction.h"
 #include "scene/core/JXACreator.h"
 #include "ui/SceneParts.h"
@@ -50,6 +51,11 @@ void applyFirstRunDefaults(GVDataManager& data) {
     data.saveGame();
 }
 
+void loadWindows() {
+    MainWindow::getInstance();
+    if (FillPixelWindow* pixels = FillPixelWindow::getInstance()) pixels->prepareLabels();
+}
+
 }  // namespace
 
 LoadingScene* LoadingScene::create() { return autorelease(make<LoadingScene>()); }
@@ -70,7 +76,7 @@ void LoadingScene::update(float dt) {
     switch (const LoadingStep& step = loadingSteps[step_]; step.task) {
     case Task::Initialise: showLoadingUIAndInitApplication(); break;
     case Task::LoadSheet: SpriteSheets::instance().load(step.sheet); break;
-    case Task::LoadWindows: MainWindow::getInstance(); break;
+    case Task::LoadWindows: loadWindows(); break;
     case Task::Delay:
         secondsShown_ += dt;
         if (secondsShown_ <= kDelaySeconds) return;

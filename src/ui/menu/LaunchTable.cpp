@@ -10,6 +10,8 @@
 #include "games/grid/merge/DBMWindow.h"
 #include "games/grid/merge/SDBMWindow.h"
 #include "games/levels/box/DragBlockPWindow.h"
+#include "games/levels/pixels/FillPixelSelectWindow.h"
+#include "games/levels/pixels/FillPixelWindow.h"
 #include "games/levels/tangram/JigsawPuzzleWindow.h"
 #include "ui/menu/GameList.h"
 #include "ui/pickers/FillSelectRankWindow.h"
@@ -47,6 +49,13 @@ void openPuzzle(Dictionary* levelFile, int index) {
     screen->showWindow();
 }
 
+void openPicture(Dictionary*, int index) {
+    FillPixelWindow* screen = FillPixelWindow::getInstance();
+    if (!screen) return;
+    screen->setLevelData(index);
+    screen->showWindow();
+}
+
 }  // namespace
 
 void launchGame(GameType type) {
@@ -76,12 +85,17 @@ void openLevel(GameType type, Dictionary* levelFile, int index) {
         {GameType::JigsawPuzzle, openPuzzle<JigsawPuzzleWindow>},
 
         // From a picture
+        {GameType::FillPixels, openPicture},
     };
     if (const auto row = kLevelScreens.find(type); row != kLevelScreens.end()) row->second(levelFile, index);
 }
 
-int countPictures() { return 0; }
+int countPictures() { return FillPixelWindow::detectLevelCount(); }
 
-PickerPage* makePictureList(const std::string&, int, int) { return nullptr; }
+PickerPage* makePictureList(const std::string& title, int first, int count) {
+    FillPixelSelectWindow* list = FillPixelSelectWindow::getInstance();
+    if (list) list->setLevelData(GameType::FillPixels, title, first, count);
+    return list;
+}
 
 }  // namespace quorrix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/base/Ref.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "games/levels/pixels/PixelPicture.h"
+#include "scene/widgets/JXAScrollView.h"
+#include "ui/SceneParts.h"
+
+namespace quorrix {
+
+/// The zoomable board of the fill-pixels game: the grey picture, the grid, the numbers and the player's work.
+///
+/// The numbers are drawn once, into one texture. Their labels then wait, hidden, in a pool for the next picture.
+class PixelBoard {
+public:
+    /// The scene is the view's content. Both must outlive the board.
+    PixelBoard(JXANIM::JXAScrollView& view, JXAnimNode& scene, JXANIM::JXAScrollViewDelegate& delegate);
+
+    void showPicture(const PixelPicture& picture);
+    void showWork(const Image& work);
+    /// Zooms out, and brings the picture to rest in its place.
+    void showWhole();
+    /// Trades the grey picture for the grid and the numbers as the board grows.
+    void followZoom();
+
+    /// The pixel under a point of the view, which may lie outside the picture.
+    Pixel pixelAt(Vec2 point) const;
+    /// Whether the finger rested before it moved, and so paints instead of panning.
+    bool isHeld() const { return view_.getDragMode() == JXANIM::JXAScrollView::DragMode::LongPress; }
+
+    /// The label that has waited longest, else a new one.
+    Ptr<Label> getLabelFromPool(bool = false);
+    void putLabelToPool(Ptr<Label> label) { labelPool_.push_back(std::move(label)); }
+    /// Turns the pool over.
+    void prepareLabels();
+
+private:
+    float cellSize() const { return scene_.getContentSize().width / kPictureSide; }
+    void drawNumbers(const PixelPicture& picture);
+    Ptr<Label> placeNumber(int number, Pixel pixel, Node& parent);
+    void captureNumbers();
+
+    JXANIM::JXAScrollView& view_;
+    JXAnimNode& scene_;
+    std::deque<Ptr<Label>> labelPool_;
+    Ptr<RenderTexture> numbers_;
+};
+
+}  // namespace quorrix
