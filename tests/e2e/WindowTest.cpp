@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "data/JsonConverter.h"
 #include "e2e/Desktop.h"
@@ -94,6 +95,27 @@ TEST(Window, AGameIsPlayedWithTheMouseAndResumedAfterTheWindowWasClosed) {
     EXPECT_EQ(desktop.closeWindow(), 0);
     EXPECT_GT(storedSave()->getInt("cnt"), savesBefore);
     EXPECT_EQ(storedGame(), game);
+}
+
+TEST(Window, AFolderThatTakesNoWritesIsExplainedAndKeepsItsSave) {
+    constexpr Vec2 kAlertMargin{42, 333};
+    const std::string save = R"({"goldbar":900,"is_first_run":"NO"})";
+    Desktop desktop;
+    // A folder in a file's place stops even root: the draft as a full disk does, the lock as a read-only one does.
+    for (const char* blocked : {"save.json.new", "lock"}) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::remove_all(scratchFolder() + "/quorrix");
+        ASSERT_TRUE(Files::write(savePath(), save));
+        std::filesystem::create_directories(scratchFolder() + "/quorrix/" + blocked + "/obstacle");
+
+        ASSERT_TRUE(desktop.startGame()) << desktop.gameOutput();
+        ASSERT_TRUE(desktop.awaitColor(kAlertMargin, kPanel));
+        desktop.pressKey("Escape");
+        ASSERT_TRUE(desktop.awaitColor(kSecondCard, kSecondCardColor));
+        EXPECT_EQ(desktop.closeWindow(), 0);
+        EXPECT_THAT(desktop.gameOutput(), HasSubstr("cannot write"));
+        EXPECT_EQ(Files::instance().read(savePath()), save);
+    }
 }
 
 TEST(Host, RunsWithoutAWindowUnderJniChecksAndEndsOnASignal) {

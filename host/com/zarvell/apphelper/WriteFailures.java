@@ -7,7 +7,10 @@ import java.nio.file.Path;
 import java.time.Duration;
 import java.time.Instant;
 
-/** Reports each failed write on the terminal, and to the player no more than once a minute. */
+/**
+ * Explains the first failed write in an alert, and reminds the player of later ones no more than once a minute. The
+ * terminal hears the system's reason each time the player is told.
+ */
 final class WriteFailures implements BackgroundWriter.FailureListener {
     private static final Duration QUIET_TIME = Duration.ofMinutes(1);
 
@@ -19,10 +22,15 @@ final class WriteFailures implements BackgroundWriter.FailureListener {
 
     @Override
     public void writeFailed(Path file, IOException cause) {
-        System.err.println("Quorrix error: cannot write " + file + ": " + cause);
         Instant now = Instant.now();
         if (anySoFar() && now.isBefore(lastNotice.plus(QUIET_TIME))) return;
+        Engine.post(anySoFar() ? Message.WRITE_FAILED::show : () -> explain(file.getParent()));
         lastNotice = now;
-        Engine.post(Message.WRITE_FAILED::show);
+        System.err.println("Quorrix error: cannot write " + file + ": " + cause);
+    }
+
+    private static void explain(Path folder) {
+        Engine.showAlert(Message.CANNOT_SAVE_TITLE.text(), Message.CANNOT_SAVE_TEXT.text(folder),
+                new String[] {Message.OK.text()}, button -> {});
     }
 }

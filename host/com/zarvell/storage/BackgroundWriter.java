@@ -21,7 +21,7 @@ import java.util.Set;
  * the newest is written. Wherever the process dies, a file holds one whole text.
  */
 public final class BackgroundWriter implements Runnable {
-    /** Hears, on the writer's thread, of each write that failed and left the old file. */
+    /** Hears, on any thread, of each write that failed and left the old file. */
     public interface FailureListener {
         void writeFailed(Path file, IOException cause);
     }
@@ -31,6 +31,10 @@ public final class BackgroundWriter implements Runnable {
     private boolean writing;
     /** Belongs to the writer's thread. */
     private final Map<Path, String> written = new HashMap<>();
+    /** So do the texts that could not be written. They get another try as soon as any write succeeds. */
+    private final Map<Path, String> failed = new HashMap<>();
+    /** Why nothing may be written, or null. */
+    private volatile IOException refusal;
 
     public BackgroundWriter(FailureListener listener) {
         this.listener = listener;
@@ -42,6 +46,11 @@ public final class BackgroundWriter implements Runnable {
     public synchronized void write(Path file, String text) {
         waiting.put(file, text);
         notifyAll();
+    }
+
+    /** From now on every write fails for this reason, without touching the disk. */
+    public void refuseWrites(IOException reason) {
+        refusal = reason;
     }
 
     /** Returns once every text handed in so far has been written or has failed. */
@@ -77,12 +86,21 @@ public final class BackgroundWriter implements Runnable {
     private void store(Path file, String text) {
         if (text.equals(written.get(file))) return;
         try {
+            if (refusal != null) throw refusal;
             written.remove(file);
             replace(file, text);
             written.put(file, text);
+            failed.remove(file);
+            retryFailed();
         } catch (IOException e) {
+            failed.put(file, text);
             listener.writeFailed(file, e);
         }
+    }
+
+    private synchronized void retryFailed() {
+        failed.forEach(waiting::putIfAbsent);
+        failed.clear();
     }
 
     private static void replace(Path file, String text) throws IOException {
@@ -93,6 +111,10 @@ public final class BackgroundWriter implements Runnable {
             ByteBuffer bytes = ByteBuffer.wrap(text.getBytes(UTF_8));
             while (bytes.hasRemaining()) out.write(bytes);
             out.force(true);
+        } catch (IOException e) {
+            // Half a draft would take the room that a full disk has left for the smaller files.
+            Files.deleteIfExists(draft);
+            throw e;
         }
         Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
         // The new name survives a power cut only once the folder is synced too.

@@ -16,6 +16,8 @@ public final class PlayerFiles implements AutoCloseable {
         private static final long serialVersionUID = 1;
     }
 
+    private static final String LOCK = "lock";
+
     public final Path folder;
     public final StoredText save;
     /** The identity of the cloud document, with its secrets. */
@@ -26,22 +28,22 @@ public final class PlayerFiles implements AutoCloseable {
     /** No server fills it here, so it holds only what the game has put in. */
     public final StoredValues configuration;
 
-    private final FileChannel lock;
     private final BackgroundWriter writer;
+    /** Null in a folder that could not be claimed. */
+    private FileChannel lock;
 
+    /** A folder that is too full or too protected to be claimed is still read, but every write to it fails. */
     public PlayerFiles(Path folder, BackgroundWriter.FailureListener listener) throws IOException {
         this.folder = folder;
-        if (!Files.isDirectory(folder)) {
-            var ownerOnly = PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------"));
-            Files.createDirectories(folder, ownerOnly);
-        }
-        // The system releases the lock however the process ends, so the file itself may stay.
-        lock = FileChannel.open(folder.resolve("lock"), CREATE, WRITE);
-        if (lock.tryLock() == null) {
-            lock.close();
-            throw new InUseException();
-        }
         writer = new BackgroundWriter(listener);
+        try {
+            lock = claim(folder);
+        } catch (InUseException e) {
+            throw e;
+        } catch (IOException e) {
+            writer.refuseWrites(e);
+            listener.writeFailed(folder.resolve(LOCK), e);
+        }
         save = open("save.json");
         document = open("document.json");
         preferences = new StoredValues(open("preferences.json"));
@@ -53,7 +55,19 @@ public final class PlayerFiles implements AutoCloseable {
     @Override
     public void close() throws IOException {
         writer.flush();
+        if (lock != null) lock.close();
+    }
+
+    private static FileChannel claim(Path folder) throws IOException {
+        if (!Files.isDirectory(folder)) {
+            var ownerOnly = PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------"));
+            Files.createDirectories(folder, ownerOnly);
+        }
+        // The system releases the lock however the process ends, so the file itself may stay.
+        FileChannel lock = FileChannel.open(folder.resolve(LOCK), CREATE, WRITE);
+        if (lock.tryLock() != null) return lock;
         lock.close();
+        throw new InUseException();
     }
 
     private StoredText open(String name) throws IOException {

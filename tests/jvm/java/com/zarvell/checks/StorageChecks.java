@@ -33,8 +33,9 @@ final class StorageChecks {
         expectEqual(failures, List.of(Game.SAVE));
         expectEqual(Files.readString(Game.SAVE), "old");
 
+        // Any write that succeeds brings the failed one back.
         Files.delete(obstacle);
-        writer.write(Game.SAVE, "new");
+        writer.write(Game.SAVE.resolveSibling("other.json"), "other");
         writer.flush();
         expectEqual(Files.readString(Game.SAVE), "new");
     }
