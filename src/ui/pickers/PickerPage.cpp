@@ -45,6 +45,8 @@ void PickerPage::onKeyBackClicked(Event* event) {
 }
 
 void PickerPage::onTouchUp(JXAnimNode*, Event*, Node* node, const std::string& name) {
+    // A second finger can lift off a button after the first has opened another page.
+    if (!isTopWindow()) return;
     if (name == "btn_back") {
         GVSound::playEffect("shut_down.mp3");
         onBack();

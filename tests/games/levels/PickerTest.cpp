@@ -70,6 +70,17 @@ TEST(Pickers, TheFiftiethLevelOpensTheSecondChapter) {
     EXPECT_EQ(game.text("lab_level"), " 51");
 }
 
+TEST(Pickers, ACoveredPageIgnoresTheFingerThatWasStillOnIt) {
+    Harness game;
+    game.open(kBox);
+    game.press(game.centerOf("btn_back"), 1);
+    tapItem(game, chapter(game, 0));
+    game.release(1);
+    game.step();
+    game.back();
+    EXPECT_TRUE(game.page<FillSelectRankWindow>());
+}
+
 TEST(Pickers, TheBackKeyAndButtonLeaveOnePageAtATime) {
     Harness game;
     const std::function<void()> waysBack[] = {[&] { game.back(); }, [&] { game.tap("btn_back"); }};
