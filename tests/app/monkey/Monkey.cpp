@@ -10,8 +10,10 @@ namespace {
 
 constexpr const char* kLanguages[] = {"en", "pt", "zh-Hans"};
 constexpr Size kScreens[] = {{375, 667}, {375, 812}, {500, 667}, {375, 667}};
+constexpr int kNearChapterEnd = 47;
+constexpr int kNearLastLevel = 346;
 constexpr int kShortestVisit = 200;
-constexpr int kLongestVisit = 3000;
+constexpr int kLongestVisit = 1500;
 constexpr int kFramesBetweenPictures = 150;
 constexpr float kPictureScale = 0.25f;
 constexpr size_t kDeedsRemembered = 25;
@@ -24,7 +26,14 @@ Device deviceFor(std::uint64_t seed) {
 }
 
 /// A newcomer meets the guides and runs out of gold; a rich player buys hints and revives, and so gets further.
-Save saveFor(std::uint64_t seed) { return seed % 2 == 0 ? Save::firstRun() : Save().gold(100'000); }
+Save saveFor(std::uint64_t seed) {
+    if (seed % 2 == 0) return Save::firstRun();
+    const bool swapped = seed % 4 == 3;
+    return Save()
+        .gold(100'000)
+        .level(GameType::DragBlockPuzzle, swapped ? kNearChapterEnd : kNearLastLevel)
+        .level(GameType::JigsawPuzzle, swapped ? kNearLastLevel : kNearChapterEnd);
+}
 
 }  // namespace
 
@@ -61,6 +70,7 @@ void Monkey::visit(const Place& place) {
     step();
     if (nameOf(*game_.page()) != place.name) return fail(concat(place.name, " does not open"));
 
+    if (oneIn(2)) playToTheEnd();
     const long end = frame_ + random_.between(kShortestVisit, kLongestVisit);
     while (frame_ < end && !testing::Test::HasFailure()) performADeed();
 

@@ -44,6 +44,7 @@ private:
 
     // MonkeyDeeds.cpp
 
+    void playToTheEnd();
     void play();
     void tapButton();
     void tapAnywhere();
@@ -62,6 +63,7 @@ private:
     void hearUnasked() { java_.speakUnasked(); }
     void changeAdverts() { java_.changeAdverts(); }
 
+    void makeAMove();
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to, int frames);
     void liftAllFingers();

@@ -102,8 +102,8 @@ void Monkey::checkPageAnswers() {
 bool Monkey::answersAFinger() {
     const Ptr<XBaseWindow> page = game_.page();
     const bool takesTaps = game_.page<CrashScreen>() || game_.page<SLTWindow>();
-    const bool takesDrags =
-        game_.page<DragScreen>() || game_.page<MergeScreen>() || game_.page<PuzzleScreen>() || game_.page<TetrisWindow>();
+    const bool takesDrags = game_.page<DragScreen>() || game_.page<MergeScreen>() || game_.page<PuzzleScreen>() ||
+                            game_.page<TetrisWindow>();
     // The other pages are lists, which are left through their buttons.
     if (!takesTaps && !takesDrags) return true;
 

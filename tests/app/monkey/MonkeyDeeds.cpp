@@ -1,8 +1,14 @@
 // What the monkey does. Few deeds wait for anything, so most of them meet a dialog or a turn half-way.
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "app/monkey/Monkey.h"
 #include "app/monkey/Sight.h"
 #include "engine/nodes/Director.h"
+#include "games/arcade/tapmerge/SLTWindow.h"
+#include "games/common/level/PuzzleScreen.h"
 #include "platform/entries/GameEntries.h"
 #include "ui/layer/XDialog.h"
 
@@ -15,6 +21,8 @@ constexpr float kBoardBottom = 0.15f;
 constexpr float kBoardTop = 0.82f;
 /// The longest step that the frame loop lets through.
 constexpr float kStallSeconds = 0.1f;
+constexpr int kLongestGame = 6000;
+constexpr std::string_view kEndings[] = {"dlg_relife.jxe", "dlg_game_failed.jxe", "dlg_next_level.jxe"};
 
 Director& director() { return Director::getInstance(); }
 
@@ -45,7 +53,7 @@ void Monkey::drag(Vec2 from, Vec2 to, int frames) {
     game_.press(from);
     for (int frame = 1; frame <= frames; ++frame) {
         game_.move(glm::mix(from, to, float(frame) / float(frames)));
-        if (oneIn(60)) pressBack();
+        if (oneIn(400)) pressBack();
         if (oneIn(30)) moveOrLiftHeldFinger();
         step();
     }
@@ -53,23 +61,39 @@ void Monkey::drag(Vec2 from, Vec2 to, int frames) {
     step(random_.between(0, 2));
 }
 
-/// A run of the moves that games are made of, quick enough to fill a board and lose.
+/// One of the moves that games are made of: a tap on the board, a swipe down, or a drag up from the tray.
+void Monkey::makeAMove() {
+    const Vec2 onBoard = somePoint(kBoardBottom, kBoardTop);
+    const Vec2 inTray = somePoint(0, kTrayTop);
+    if (oneIn(3)) return tap(onBoard);
+    oneIn(5) ? drag(onBoard, {onBoard.x, inTray.y}, 2) : drag(inTray, onBoard, 1);
+}
+
 void Monkey::play() {
     if (openMessageBox()) return pressBack();
     if (XDialog::getTopDialog()) {
         step(random_.between(0, 30));
         return tapButton();
     }
-    const bool tapping = oneIn(3);
-    for (int moves = random_.between(1, 20); moves > 0 && !XDialog::getTopDialog(); --moves) {
-        const Vec2 onBoard = somePoint(kBoardBottom, kBoardTop);
-        const Vec2 inTray = somePoint(0, kTrayTop);
-        if (tapping) {
-            tap(onBoard);
-        } else if (oneIn(5)) {
-            drag(onBoard, {onBoard.x, inTray.y}, 2);
+    for (int moves = random_.between(1, 20); moves > 0 && !XDialog::getTopDialog(); --moves) makeAMove();
+}
+
+/// Left to its whims, a monkey seldom stays in a game until it is lost or a level is won.
+void Monkey::playToTheEnd() {
+    const Weak<XBaseWindow> page = game_.page();
+    if (!game_.page<GameScreen>() && !game_.page<SLTWindow>()) return;
+    for (const long end = frame_ + kLongestGame; frame_ < end && game_.page() == page.get();) {
+        if (std::ranges::count(kEndings, game_.dialog()) != 0) return;
+        if (XDialog::getTopDialog()) {
+            XDialog::closeTopDialog();
+            step();
+        } else if (game_.shows("label_guide_tip") && oneIn(20)) {
+            tapButton();
+        } else if (game_.shows("btn_tip") && oneIn(2)) {
+            game_.java().completePurchase(PuzzleScreen::kHintPrice);
+            tap(game_.centerOf("btn_tip"));
         } else {
-            drag(inTray, onBoard, 1);
+            makeAMove();
         }
     }
 }

@@ -13,7 +13,7 @@ namespace quorrix::test {
 namespace {
 
 /// Enough for a visit to every place.
-constexpr int kShortRun = 30'000;
+constexpr int kShortRun = 50'000;
 
 int numberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);

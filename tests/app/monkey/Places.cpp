@@ -1,11 +1,13 @@
 #include "app/monkey/Places.h"
 
+#include <algorithm>
+
 #include "data/GameUtils.h"
-#include "data/UserDataManager.h"
 #include "games/arcade/crash/CBMWindow.h"
 #include "games/arcade/tapmerge/SLTWindow.h"
 #include "ui/menu/GameList.h"
 #include "ui/menu/LaunchTable.h"
+#include "ui/pickers/Chapters.h"
 #include "ui/pickers/LevelRoutes.h"
 
 namespace quorrix::test {
@@ -21,12 +23,13 @@ void openScreen(Harness&) {
     Screen::getInstance()->showWindow();
 }
 
-/// The first level that the player has not completed, past the pickers, in which a monkey spends long.
+/// The furthest level that is open, past the pickers, in which a monkey spends long.
 template <GameType kType>
 void openNextLevel(Harness&) {
     const char* file = levelFileOf(kType);
-    openLevel(kType, file ? GameUtils::readDictionaryFromCache(file, false) : nullptr,
-              UserDataManager::getInstance()->getCurrentLevel(kType) + 1);
+    Dictionary* levelFile = file ? GameUtils::readDictionaryFromCache(file, false) : nullptr;
+    const int count = file ? levelsOf(levelFile)->size() : countPictures();
+    openLevel(kType, levelFile, std::min(nextLevelOf(kType), count - 1));
 }
 
 constexpr Place kPlaces[] = {
