@@ -121,7 +121,7 @@ void FillPixelWindow::startReplay() {
     replayPosition_ = 0;
     replay_ = Replay::Running;
     board_->showWhole();
-    board_->showWork(canvas_->work.image);
+    board_->showWork(canvas_->work);
     scene_->playAnimation("hide_buttons");
 }
 
@@ -149,7 +149,7 @@ void FillPixelWindow::leaveReplay(Replay next) {
     replay_ = next;
     if (!imageBeforeReplay_) return;
     canvas_->work.image = *std::exchange(imageBeforeReplay_, std::nullopt);
-    board_->showWork(canvas_->work.image);
+    board_->showWork(canvas_->work);
 }
 
 /// Brings the buttons back, and calls off the dialog that would follow the replay.

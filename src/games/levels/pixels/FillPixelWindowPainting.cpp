@@ -65,7 +65,7 @@ void FillPixelWindow::updateCurrentColorPixels() {
     if (!canvas_) return;
     const PixelPicture::Color* color = findColor(currentColor_);
     canvas_->work.markOnly(color ? color->pixels : std::span<const Pixel>());
-    board_->showWork(canvas_->work.image);
+    board_->showWork(canvas_->work);
 }
 
 void FillPixelWindow::updateColorButtons() { colorBar_->select(indexOfColor(currentColor_)); }
@@ -91,7 +91,7 @@ void FillPixelWindow::setPixels(Pixel pixel, bool refresh, std::optional<Color3B
     if (!canvas_) return;
     if (const PixelPicture::Color* current = findColor(currentColor_); current && !color) color = current->rgb;
     if (color) canvas_->work.set(pixel, *color, fill);
-    if (refresh) board_->showWork(canvas_->work.image);
+    if (refresh) board_->showWork(canvas_->work);
 }
 
 void FillPixelWindow::setPixelWrapper(Pixel pixel) {

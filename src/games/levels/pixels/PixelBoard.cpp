@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "data/GameUtils.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
+#include "engine/display/RenderTexture.h"
 #include "engine/nodes/Director.h"
 #include "games/levels/pixels/PixelSprite.h"
 
@@ -28,6 +30,7 @@ constexpr int kGreyOpacity = 127;
 
 constexpr char kNumberFont[] = "msyh.ttf";
 constexpr float kNumberFontSize = 9;
+constexpr Vec2 kDigitBox{5.5f, 8};
 constexpr float kNumberResolution = 2;
 constexpr int kPoolTurns = 1000;
 
@@ -38,6 +41,24 @@ Ptr<Label> makeNumberLabel() {
     label->setHorizontalAlignment(HAlign::Center);
     label->setVerticalAlignment(VAlign::Center);
     return label;
+}
+
+/// One rectangle for each run of equal pixels in a row. The opaque colours come last, and so share a draw call.
+std::vector<Patches::Group> runsOf(const Work& work, float cellSize) {
+    std::map<std::uint32_t, Patches::Group> byColor;
+    for (int y = 0; y < kPictureSide; ++y) {
+        for (int start = 0, end = 0; start < kPictureSide; start = end) {
+            const Color4B color = work.at({start, y});
+            while (end < kPictureSide && work.at({end, y}) == color) ++end;
+            if (color.a == 0) continue;
+            Patches::Group& group = byColor[wordOf(color)];
+            group.color = color;
+            group.quads.push_back({Vec2(start, y) * cellSize, Vec2(end, y + 1) * cellSize, {}, {}});
+        }
+    }
+    std::vector<Patches::Group> groups;
+    for (auto& [word, group] : byColor) groups.push_back(std::move(group));
+    return groups;
 }
 
 void setOpacity(Node* node, int opacity) {
@@ -57,6 +78,8 @@ PixelBoard::PixelBoard(JXAScrollView& view, JXAnimNode& scene, JXANIM::JXAScroll
     view.flingDecay = kFlingDecay;
     view.longPressTime = kHoldSeconds;
     view.setDelegate(&delegate);
+    if (Node* parent = findPart(&scene, "text_texture_parent")) parent->addChild(numberLayer_);
+    if (Node* parent = findPart(&scene, "work_sprite")) parent->addChild(workLayer_);
 }
 
 void PixelBoard::showPicture(const PixelPicture& picture) {
@@ -66,8 +89,14 @@ void PixelBoard::showPicture(const PixelPicture& picture) {
     showWhole();
 }
 
-void PixelBoard::showWork(const Image& work) {
-    showPixels(findPart<Sprite>(&scene_, "work_sprite"), make<Texture>(work));
+void PixelBoard::showWork(const Work& work) {
+    workLayer_->setGroups(runsOf(work, cellSize()));
+    // By row, so that the rows out of sight are not drawn.
+    std::vector<Patches::Group> rows(kPictureSide);
+    for (const auto& [pixel, ink] : numbers_) {
+        if (work.fillAt(pixel) != Fill::Right) rows[pixel.y].quads.push_back(ink);
+    }
+    numberLayer_->setGroups(std::move(rows));
 }
 
 void PixelBoard::showWhole() {
@@ -83,7 +112,7 @@ void PixelBoard::followZoom() {
     setPartVisible(&scene_, "grids", detail != 0);
     setPartVisible(&scene_, "text_texture_parent", detail != 0);
     setOpacity(findPart(&scene_, "grids"), detail);
-    setOpacity(numbers_ ? numbers_->getSprite() : nullptr, detail);
+    setOpacity(numberLayer_, detail);
     setOpacity(findPart(&scene_, "sprite"), std::max(0, kGreyOpacity - detail));
 }
 
@@ -97,14 +126,21 @@ Pixel PixelBoard::pixelAt(Vec2 point) const {
 void PixelBoard::drawNumbers(const PixelPicture& picture) {
     Node* parent = findPart(&scene_, "label_parent");
     if (!parent) return;
+    numbers_.clear();
+    numberLayer_->setTexture(nullptr);
     std::vector<Ptr<Label>> used;
     int number = 0;
     for (const auto& [key, color] : picture.colors()) {
         ++number;
-        for (const Pixel pixel : color.pixels) used.push_back(placeNumber(number, pixel, *parent));
+        for (const Pixel pixel : color.pixels) {
+            used.push_back(placeNumber(number, pixel, *parent));
+            numbers_.push_back({pixel, inkOf(*used.back())});
+        }
     }
     for (Label* spare : labelPool_) spare->setVisible(false);
-    captureNumbers();
+    const Ptr<Texture> texture = captureNumbers();
+    numberLayer_->setTexture(texture);
+    if (!texture) numbers_.clear();
     for (Ptr<Label>& label : used) putLabelToPool(std::move(label));
 }
 
@@ -118,22 +154,27 @@ Ptr<Label> PixelBoard::placeNumber(int number, Pixel pixel, Node& parent) {
     return label;
 }
 
-void PixelBoard::captureNumbers() {
-    if (numbers_) std::exchange(numbers_, nullptr)->removeFromParent();
-    Node* labels = findPart(&scene_, "capture_node");
-    Node* parent = findPart(&scene_, "text_texture_parent");
-    if (!labels || !parent) return;
+Quad PixelBoard::inkOf(const Label& label) const {
+    const float digits = static_cast<float>(label.getString().size());
+    const Vec2 reach = glm::min(Vec2{digits, 1} * kDigitBox, cellSize()) / 2.f;
+    const Vec2 low = label.getPosition() - reach;
+    const Vec2 high = label.getPosition() + reach;
+    // A texture that was drawn into has its bottom row first.
+    const Vec2 board = scene_.getContentSize().vec();
+    return {low, high, low / board, high / board};
+}
 
+Ptr<Texture> PixelBoard::captureNumbers() {
+    Node* labels = findPart(&scene_, "capture_node");
+    if (!labels) return nullptr;
     labels->setVisible(true);
     labels->setScale(kNumberResolution);
-    numbers_ = GameUtils::captureTexture(labels);
+    const Ptr<RenderTexture> capture = GameUtils::captureTexture(labels);
     labels->setVisible(false);
-    if (!numbers_) return;
-
-    numbers_->setScale(1 / kNumberResolution);
-    numbers_->getSprite()->setPosition(scene_.getContentSize().vec() * (kNumberResolution / 2));
-    numbers_->getSprite()->getTexture()->setFilter(Texture::Filter::Nearest);
-    parent->addChild(numbers_);
+    if (!capture) return nullptr;
+    Texture* texture = capture->getSprite()->getTexture();
+    texture->setFilter(Texture::Filter::Nearest);
+    return texture;
 }
 
 Ptr<Label> PixelBoard::getLabelFromPool(bool) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/display/RenderTexture.h"
 #include "engine/text/Label.h"
+#include "games/levels/pixels/Patches.h"
 #include "games/levels/pixels/PixelPicture.h"
+#include "games/levels/pixels/Work.h"
 #include "scene/widgets/JXAScrollView.h"
 #include "ui/SceneParts.h"
 
@@ -20,7 +23,7 @@ public:
     PixelBoard(JXANIM::JXAScrollView& view, JXAnimNode& scene, JXANIM::JXAScrollViewDelegate& delegate);
 
     void showPicture(const PixelPicture& picture);
-    void showWork(const Image& work);
+    void showWork(const Work& work);
     /// Zooms out, and brings the picture to rest in its place.
     void showWhole();
     /// Trades the grey picture for the grid and the numbers as the board grows.
@@ -38,15 +41,24 @@ public:
     void prepareLabels();
 
 private:
+    struct Number {
+        Pixel pixel;
+        /// The part of the number texture that holds its digits.
+        Quad ink;
+    };
+
     float cellSize() const { return scene_.getContentSize().width / kPictureSide; }
     void drawNumbers(const PixelPicture& picture);
     Ptr<Label> placeNumber(int number, Pixel pixel, Node& parent);
-    void captureNumbers();
+    Quad inkOf(const Label& label) const;
+    Ptr<Texture> captureNumbers();
 
     JXANIM::JXAScrollView& view_;
     JXAnimNode& scene_;
     std::deque<Ptr<Label>> labelPool_;
-    Ptr<RenderTexture> numbers_;
+    std::vector<Number> numbers_;
+    Ptr<Patches> numberLayer_ = make<Patches>();
+    Ptr<Patches> workLayer_ = make<Patches>();
 };
 
 }  // namespace quorrix
