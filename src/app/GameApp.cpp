@@ -15,10 +15,13 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
+#include "games/common/GameScreen.h"
 #include "platform/AppState.h"
 #include "platform/OBJCHelper.h"
 #include "platform/SNSFunction.h"
 #include "ui/Gold.h"
+#include "ui/layer/XDialog.h"
+#include "ui/layer/XScene.h"
 #include "ui/menu/MainWindow.h"
 
 namespace quorrix {
@@ -35,6 +38,8 @@ constexpr Size kSmallestDesign{375, 667};
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kDocumentVersion = 1;
 constexpr int kAbsent = -1;
+/// Longer than any turn that a game refuses to pause in.
+constexpr int kLongestTurnFrames = 30 * 60;
 
 constexpr std::array kDownloadFolders{"fill_pixel_1", "jigsaw_puzzle_1", "box_puzzle_3", "V131", "V131/<res>"};
 
@@ -64,6 +69,11 @@ constexpr std::array searchPathPatterns{
 Size designSizeFor(Size screen) {
     const bool narrow = kSmallestDesign.width / kSmallestDesign.height > screen.width / screen.height;
     return screen * (narrow ? kSmallestDesign.width / screen.width : kSmallestDesign.height / screen.height);
+}
+
+GameScreen* openGame() {
+    const XUIManager* pages = XScene::runningPageStack();
+    return pages ? dynamic_cast<GameScreen*>(pages->getTopWindow()) : nullptr;
 }
 
 int intAt(const Array& list, int index) {
@@ -147,6 +157,17 @@ void GameApp::applicationWillEnterForeground() {
     data->checkStateWeek();
     data->checkWeekActivityChanceClean();
     syncOnReturn();
+}
+
+void GameApp::applicationWillTerminate() {
+    for (int frame = 0; frame < kLongestTurnFrames; ++frame) {
+        XDialog::dismissAll();
+        GameScreen* game = openGame();
+        if (!game) return;
+        game->pauseGame();
+        if (game->isPaused()) return;
+        Director::getInstance().step(kFrameSeconds);
+    }
 }
 
 int GameApp::parseGameLevelByGameData(const char* saveJson) {

@@ -21,6 +21,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    /// Does what the back key would, until no dialog is left and an open game has paused, which saves it.
+    void applicationWillTerminate() override;
 
     int parseGameLevelByGameData(const char* saveJson) override;
     int parseGameGoldNumber(const char* saveJson) override;

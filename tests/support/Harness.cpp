@@ -93,6 +93,11 @@ void Harness::restart(const Save& save, std::uint64_t seed) {
     runToMenu(save.json());
 }
 
+void Harness::closeWindow() {
+    Director::getInstance().getInput().cancelTouches();
+    Application::getInstance()->applicationWillTerminate();
+}
+
 void Harness::background() { Application::getInstance()->applicationDidEnterBackground(); }
 
 void Harness::foreground() { Application::getInstance()->applicationWillEnterForeground(); }

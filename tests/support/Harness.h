@@ -63,6 +63,8 @@ public:
     void restart();
     /// Starts again with another save, and reseeds. Cheaper than a new process for the rows of a table.
     void restart(const Save& save, std::uint64_t seed = 1);
+    /// What the game hears before the background when its window is closed; `restart` does the rest.
+    void closeWindow();
     void background();
     void foreground();
     /// Moves the calendar; no frame runs.

@@ -20,11 +20,6 @@ namespace {
 
 Input& input() { return Director::getInstance().getInput(); }
 
-XUIManager* pageStack() {
-    auto* scene = dynamic_cast<XScene*>(Director::getInstance().getRunningScene());
-    return scene ? scene->getUIManager() : nullptr;
-}
-
 /// Dialogs lie directly on a page or on the scene. Back to front.
 std::vector<XDialog*> dialogsInView(Node* page) {
     std::vector<XDialog*> dialogs;
@@ -136,7 +131,10 @@ void Harness::release(int finger) { input().dispatchTouch(TouchPhase::Ended, fin
 
 void Harness::cancel(int finger) { input().dispatchTouch(TouchPhase::Cancelled, fingers_[finger], finger); }
 
-XBaseWindow* Harness::topPage() const { return pageStack() ? pageStack()->getTopWindow() : nullptr; }
+XBaseWindow* Harness::topPage() const {
+    const XUIManager* pages = XScene::runningPageStack();
+    return pages ? pages->getTopWindow() : nullptr;
+}
 
 std::string Harness::dialog() const {
     const XDialog* open = openDialogOver(topPage());

@@ -138,6 +138,16 @@ TEST(Revive, OffersToBuyGoldThatIsShort) {
     EXPECT_EQ(game.gold(), 99);
 }
 
+TEST(Revive, TheOfferToBuyGoldLapsesWhenAVideoHasRevivedTheGame) {
+    Harness game(Save().gold(99), {.videoReady = true});
+    const auto screen = lostGame();
+    game.tap("watch_video");
+    game.tap("relife");
+    game.finishVideo(0);
+    game.tap("yes");
+    EXPECT_THAT(screen->heard, ElementsAre("relife"));
+}
+
 TEST(Revive, DecliningLeadsToTheGameOverDialog) {
     Harness game({}, {.videoReady = true});
     for (const bool byKey : {false, true}) {

@@ -4,7 +4,7 @@
 
 namespace quorrix {
 
-/// What the engine drives. All three calls come on the frame thread.
+/// What the engine drives. All calls come on the frame thread.
 class Application {
 public:
     virtual ~Application() = default;
@@ -13,6 +13,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// The window is closing, and the background follows. Frames that this steps are neither drawn nor heard.
+    virtual void applicationWillTerminate() {}
 
     /// Null before the first `install`.
     static Application* getInstance();

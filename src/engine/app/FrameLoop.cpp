@@ -16,13 +16,6 @@ constexpr Color4B kMargin = withAlpha(rgb(0x0b0c18));
 /// A stall, or a stay in the background, must not reach the game as one huge step.
 constexpr float kLongestStep = 0.1f;
 constexpr float kBackgroundInterval = 0.1f;
-/// Longer than any dialog takes to leave.
-constexpr int kFramesToSettle = 40;
-
-void pressBackKey(Director& director) {
-    director.getInput().dispatchKeyPressed(KeyCode::Back);
-    director.getInput().dispatchKeyReleased(KeyCode::Back);
-}
 
 }  // namespace
 
@@ -67,10 +60,7 @@ void FrameLoop::finish() {
     director.getInput().cancelTouches();
     director.getOverlay().removeAllChildren();
 
-    // The back key pauses a game, which saves it. It comes twice because an open dialog takes the first for itself.
-    pressBackKey(director);
-    for (int frame = 0; frame < kFramesToSettle; ++frame) director.step(director.getAnimationInterval());
-    pressBackKey(director);
+    Application::getInstance()->applicationWillTerminate();
 
     events_.setInBackground(false);  // Minimised or not, the last word is the background's save.
     events_.setInBackground(true);

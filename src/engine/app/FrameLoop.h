@@ -18,7 +18,7 @@ public:
 
     /// Waits for the frame's time, delivers input, steps, and draws if anything changed. False once it is time to end.
     bool runFrame();
-    /// Lets the game keep what it must: the back key, then the background, then the end.
+    /// Lets the application keep what it must, sends it to the background and ends it.
     void finish();
 
 private:

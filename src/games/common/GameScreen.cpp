@@ -116,6 +116,7 @@ void GameScreen::pauseGame() {
     saveGame();
     paused_ = true;
     finger_.release();
+    if (info_.stopsMusicOnPause) GVSound::stopMusic();
     showPauseDialog([this](int, const std::string& name) {
         paused_ = false;
         playButtonSound(name, {"exit", "back"});

@@ -20,6 +20,8 @@ struct GameInfo {
     bool sendsScore = false;
     /// Plays a button sound of its own for the answer to a lost game.
     bool clicksAfterGameOver = false;
+    /// Falls silent when the pause dialog opens; the other games do at its first button.
+    bool stopsMusicOnPause = false;
 };
 
 /// What every game's screen does alike: its scene and header, the pace of its turn, pausing, and the end of a game.

@@ -6,14 +6,6 @@
 #include "ui/layer/XScene.h"
 
 namespace quorrix {
-namespace {
-
-XUIManager* runningPageStack() {
-    auto* scene = dynamic_cast<XScene*>(Director::getInstance().getRunningScene());
-    return scene ? scene->getUIManager() : nullptr;
-}
-
-}  // namespace
 
 bool XBaseWindow::init() {
     setPosition(0, 0);
@@ -22,15 +14,15 @@ bool XBaseWindow::init() {
 }
 
 void XBaseWindow::showWindow() {
-    if (XUIManager* pages = runningPageStack()) pages->pushWindow(this);
+    if (XUIManager* pages = XScene::runningPageStack()) pages->pushWindow(this);
 }
 
 void XBaseWindow::closeWindow() {
-    if (XUIManager* pages = runningPageStack()) pages->popWindow(this);
+    if (XUIManager* pages = XScene::runningPageStack()) pages->popWindow(this);
 }
 
 bool XBaseWindow::isTopWindow() const {
-    const XUIManager* pages = runningPageStack();
+    const XUIManager* pages = XScene::runningPageStack();
     return pages && pages->getTopWindow() == this;
 }
 

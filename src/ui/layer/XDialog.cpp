@@ -39,6 +39,13 @@ bool XDialog::closeTopDialog(const std::string& name) {
     return top != nullptr;
 }
 
+void XDialog::dismissAll() {
+    while (const Ptr<XDialog> top = getTopDialog()) {
+        top->closeDialog(kNoButton, false, "");
+        top->removeFromParent();
+    }
+}
+
 XDialog::XDialog() : container_(make<Layer>()) {
     setAnchorPoint({0, 0});
     addChild(container_);

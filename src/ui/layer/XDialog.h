@@ -29,6 +29,8 @@ public:
     static XDialog* getTopDialog();
     /// The back key's rule: asks the top dialog to close. False when there is none, and the page may act on the key.
     static bool closeTopDialog(const std::string& name = "");
+    /// Closes every dialog at once as the back key would, and those that open in answer too. None may refuse.
+    static void dismissAll();
 
     XDialog();
     ~XDialog() override;

@@ -12,6 +12,9 @@ class XScene : public Scene {
 public:
     /// An autoreleased scene.
     static XScene* create();
+    /// Null when the running scene is no `XScene`.
+    static XUIManager* runningPageStack();
+
     XScene();
     ~XScene() override;
 

@@ -54,8 +54,9 @@ bool ReviveOffer::payForRevive() {
 }
 
 void ReviveOffer::offerToBuyGold() {
-    const auto onAnswer = [callback = callback_](int, const std::string& name) {
-        if (name == "yes" && callback) callback(name);
+    const auto onAnswer = [self = Ptr(this)](int, const std::string& name) {
+        // A video that ended meanwhile may have settled the offer.
+        if (name == "yes" && self->isOpen() && self->callback_) self->callback_(name);
         return true;
     };
     XCustomDialog::createWithJXAnimationFile("dlg_game_msgbox.jxe")->showDialog(parent_.get(), onAnswer, true);

@@ -161,6 +161,19 @@ TEST_F(DragGame, LeavingWhileTheLastPieceClearsLosesNothing) {
     }
 }
 
+TEST_F(DragGame, ClosingTheWindowInMidClearOrMidDragKeepsTheGame) {
+    start(kHexagons, textOf(kHexagons, "222.", {kHexSingle, kHexPole, kNone}));
+    drop(0, {2, -3});
+    game.step(3);
+    carry(1, {2, 1});
+    game.closeWindow();
+    game.restart();
+    game.open(kHexagons);
+    expectBoard("");
+    EXPECT_EQ(screen().getScore(), 1 + 18);
+    EXPECT_EQ(waitingPieces(), 1);
+}
+
 TEST_F(DragGame, APausedTurnWaitsThroughItsAnimationAndTheSoundSwitch) {
     start(kSquares, textOf(kSquares, "XXXXXX..", {kDomino, kNone, kNone}));
     drop(0, {5, -3});

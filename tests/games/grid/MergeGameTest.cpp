@@ -139,6 +139,19 @@ TEST_F(MergeGame, NoTouchOrPauseInMidMergeLosesItsResult) {
     }
 }
 
+TEST_F(MergeGame, ClosingTheWindowUnderADialogKeepsTheMerge) {
+    start(kSquares, textOf(kSquares, "22.33.", "2"));
+    drop({2, 0});
+    game.press(game.centerOf("anim_coins.btn_gold"));
+    game.release();
+    ASSERT_EQ(game.dialog(), "dlg_gold.jxe");
+    game.closeWindow();
+    game.restart();
+    game.open(kSquares);
+    expectBoard("..4...");
+    EXPECT_EQ(screen().getScore(), 10);
+}
+
 TEST_F(MergeGame, APieceThatDoesNotFitEndsTheGameOnceAfterASecond) {
     start(kSquares, textOf(kSquares, kCrowded, "1... 2..."));
     game.back();

@@ -14,7 +14,8 @@ constexpr GameInfo kInfo{.type = GameType::Tetris,
                          .name = "tetris",
                          .levelName = "level_tetris",
                          .scene = "ui_game_tetris.jxe",
-                         .clicksAfterGameOver = true};
+                         .clicksAfterGameOver = true,
+                         .stopsMusicOnPause = true};
 
 constexpr int kLevelOfNewMusic = 4;
 
@@ -53,19 +54,12 @@ void TetrisWindow::runGame() {
 }
 
 void TetrisWindow::pauseGame() {
-    if (!canPause()) return;
-    GVSound::stopMusic();
-    GameScreen::pauseGame();
-}
-
-void TetrisWindow::onPauseAnswer(const std::string& name) {
-    // A pause between two pieces has saved nothing, so leaving now would lose the game.
-    if (name == "exit" && !block_) {
+    // The saved text needs a falling piece, so a clear in progress is played out first.
+    if (canPause() && !block_) {
         if (step_ != Step::Spawn) dropRows();
         spawn();
-        saveGame();
     }
-    GameScreen::onPauseAnswer(name);
+    GameScreen::pauseGame();
 }
 
 void TetrisWindow::updateUI() {

@@ -67,7 +67,6 @@ private:
 
     void runStep() override;
     void revive() override;
-    void onPauseAnswer(const std::string& name) override;
 
     void raiseGarbage(float dt);
     void updateSpeed();

@@ -1,6 +1,5 @@
 #include "games/grid/drag/SDragBlockWindow.h"
 
-#include "data/GVSound.h"
 #include "games/common/LineScore.h"
 #include "ui/layer/DialogManager.h"
 
@@ -15,7 +14,8 @@ constexpr GameInfo kInfo{.type = GameType::SixDragBlock,
                          .levelName = "level_hexmatch",
                          .scene = "ui_game_six_drag_brick.jxe",
                          .sendsScore = true,
-                         .clicksAfterGameOver = true};
+                         .clicksAfterGameOver = true,
+                         .stopsMusicOnPause = true};
 
 constexpr LineEffect kLines[] = {
     {LineDirection::Row, "1"}, {LineDirection::Column, "3"}, {LineDirection::Diagonal, "4"}};
@@ -43,11 +43,6 @@ SDBBlock::SDBBlock(int type, Board& board) : ShapedPiece(type, board, kCellScene
 SDragBlockWindow* SDragBlockWindow::getInstance() { return registeredOrNew<SDragBlockWindow>("SDragBlockWindow"); }
 
 SDragBlockWindow::SDragBlockWindow() : DragScreen(kInfo, kRules, make<SDBMap>()) {}
-
-void SDragBlockWindow::pauseGame() {
-    if (canPause()) GVSound::stopMusic();
-    DragScreen::pauseGame();
-}
 
 int SDragBlockWindow::getScoreByLineCount(int lines) {
     playComboSound(lines);

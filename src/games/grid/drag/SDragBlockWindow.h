@@ -30,7 +30,6 @@ public:
     static SDragBlockWindow* getInstance();
     SDragBlockWindow();
 
-    void pauseGame() override;
     int getScoreByLineCount(int lines) override;
 
 private:

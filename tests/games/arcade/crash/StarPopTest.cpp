@@ -208,6 +208,21 @@ TEST_F(StarPop, LeavingKeepsTheGameAndRestartingBeginsAnew) {
     EXPECT_EQ(game.java().firstArguments("umStartLevel"), std::vector<std::string>(3, "level_blockbash"));
 }
 
+TEST_F(StarPop, ClosingTheWindowPlaysOutTheTurnAndTheLevel) {
+    for (int frames = 0; frames < 360; frames += 20) {
+        SCOPED_TRACE(frames);
+        start("22345", {.total = 4000, .score = 280});
+        tap(kCorner);
+        game.step(frames);
+        game.closeWindow();
+        game.restart();
+        game.open(kType);
+        EXPECT_EQ(game.text("lab_level"), "2");
+        EXPECT_EQ(screen().getScore(), 4720);
+        EXPECT_TRUE(board().emptyCells().empty());
+    }
+}
+
 struct StarPopWithVideo : StarPop {
     StarPopWithVideo() : StarPop({.videoReady = true}) {}
 };
@@ -223,6 +238,19 @@ TEST_F(StarPopWithVideo, AReviveReplaysTheLevelAndKeepsTheTotal) {
     EXPECT_EQ(screen().getScore(), 5720);
     EXPECT_TRUE(board().emptyCells().empty());
     EXPECT_EQ(game.gold(), 0);
+}
+
+TEST_F(StarPopWithVideo, ClosingTheWindowKeepsAPaidReviveAndPaysALostGame) {
+    for (const bool revives : {true, false}) {
+        start("22345", {.total = 5000, .level = 4, .target = 1600});
+        play(kCorner);
+        if (revives) game.tap("relife");
+        game.closeWindow();
+        game.restart();
+        game.open(kType);
+        EXPECT_EQ(screen().getScore(), revives ? 5720 : 0);
+        EXPECT_EQ(game.gold(), revives ? 0 : 102);
+    }
 }
 
 TEST_F(StarPop, SkippingALevelInMidTurnLeavesNothingOfThatTurn) {

@@ -240,16 +240,30 @@ TEST_F(FallingGame, APauseSavesTheGameAndRestartForgetsIt) {
     EXPECT_EQ(game.text("score"), "0");
 }
 
-TEST_F(FallingGame, APauseInAClearSavesNothingButLeavingDoes) {
-    const std::string earlier = textOf("1......... 22222222..", kSquare, {8, 18});
-    start(earlier);
-    play("d");
+TEST_F(FallingGame, APauseOrAClosedWindowAtAnyMomentOfAClearKeepsItsResult) {
+    for (int frames = 0; frames < 40; frames += 3) {
+        for (const bool pauses : {false, true}) {
+            SCOPED_TRACE(concat(frames, pauses ? " frames, then a pause" : " frames, then closing"));
+            start(textOf("1......... 22222222..", kSquare, {8, 18}));
+            play("d");
+            game.step(frames);
+            pauses ? game.back() : game.closeWindow();
+            game.restart();
+            game.open(kFalling);
+            expectWell("1.......55");
+            EXPECT_EQ(game.text("score"), "10");
+        }
+    }
+}
+
+TEST_F(FallingGame, ClosingTheWindowDoesNotLetAPausedGameRunIntoItsEnd) {
+    start(textOf(rows(18, "...22....."), kSquare, {3, 0}, 250));
+    game.wait(0.9f);
     game.back();
-    EXPECT_EQ(savedText(kFalling), earlier);
-    game.tap("exit");
+    game.closeWindow();
+    game.restart();
     game.open(kFalling);
-    expectWell("1.......55");
-    EXPECT_EQ(game.text("score"), "10");
+    EXPECT_EQ(game.text("score"), "250");
 }
 
 TEST_F(FallingGame, ARestoredPieceNeverOverlapsSettledCells) {
