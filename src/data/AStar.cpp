@@ -122,6 +122,7 @@ void AStar::addPoints(POINT a, POINT b, Path& out) {
     if (steps == 0) return out.push_back(a);
     const auto along = [steps](int from, int to, int i) {
         const float stride = static_cast<float>(to - from) / static_cast<float>(steps);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): no cell has a negative coordinate.
         return static_cast<int>(static_cast<float>(from) + stride * static_cast<float>(i) + 0.5f);
     };
     for (int i = 0; i <= steps; ++i) out.push_back({along(a.x, b.x, i), along(a.y, b.y, i)});

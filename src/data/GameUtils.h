@@ -85,6 +85,7 @@ public:
 
     /// Keeps empty pieces, so the empty text gives one piece.
     static std::vector<std::string> split(std::string_view text, std::string_view separator);
+    /// A `to` that is shorter than `from` also replaces the occurrences that its own replacements form.
     static std::string& replaceString(std::string& text, std::string_view from, std::string_view to);
     /// Removes spaces, and no other white space, from both ends.
     static std::string& trimString(std::string& text);

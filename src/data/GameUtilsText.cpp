@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <ctime>
 
 #include "data/GameUtils.h"
@@ -97,9 +98,11 @@ std::vector<std::string> GameUtils::split(std::string_view text, std::string_vie
 }
 
 std::string& GameUtils::replaceString(std::string& text, std::string_view from, std::string_view to) {
-    // What was put in is never searched, so a replacement that contains `from` ends too.
-    for (size_t at = 0; !from.empty() && (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+    // A replacement can form a new occurrence, but going back for it is sure to end only while the text shrinks.
+    const bool shrinks = to.size() < from.size();
+    for (size_t at = 0; !from.empty() && (at = text.find(from, at)) != std::string::npos;) {
         text.replace(at, from.size(), to);
+        at = shrinks ? at - std::min(at, from.size() - 1) : at + to.size();
     }
     return text;
 }
@@ -145,7 +148,14 @@ int GameUtils::utf8_to_wordset(std::string_view text, std::vector<std::string>& 
 }
 
 std::string GameUtils::NumToStr(int number) { return std::to_string(number); }
-std::string GameUtils::NumToStr(float number) { return std::to_string(number); }
 std::string GameUtils::IToS(int number) { return NumToStr(number); }
+
+std::string GameUtils::NumToStr(float number) {
+    // Not std::to_string, which writes a decimal comma once the Java side has set a Portuguese locale.
+    constexpr int kDecimals = 6;
+    std::array<char, 64> digits{};
+    char* end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed, kDecimals).ptr;
+    return {digits.data(), end};
+}
 
 }  // namespace quorrix

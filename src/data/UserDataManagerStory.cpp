@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "data/GameUtils.h"
 #include "data/UserDataManager.h"
@@ -198,12 +199,11 @@ void UserDataManager::removeFeedbackId(const std::string& id) {
 
 std::string UserDataManager::getFeedbackIdString() {
     const auto* ids = progress().find<Array>(kFeedbackIds);
-    std::string joined;
+    std::vector<std::string> texts;
     for (int i = 0; ids && i < ids->size(); ++i) {
-        if (const auto* id = ids->at<String>(i)) joined += id->value() + ",";
+        if (const auto* id = ids->at<String>(i)) texts.push_back(id->value());
     }
-    if (!joined.empty()) joined.pop_back();
-    return joined;
+    return join(texts, ",");
 }
 
 int UserDataManager::getFeedbackIdsCount() {

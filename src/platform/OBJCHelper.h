@@ -105,6 +105,8 @@ public:
     bool inviteFriendsReceived() const { return inviteFriendsReceived_; }
     /// The friends' ids, joined by commas.
     std::string getAllFBFrdsIDs() const;
+    /// The friends who have not been sent a life today.
+    Ptr<Array> getOnlySendHeartFriends() const;
     OptionalText getFBFrdNameWithId(const char* id) const;
     std::string getFrdName(const char* id);
     int facebookFrdCount();

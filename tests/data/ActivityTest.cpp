@@ -126,6 +126,42 @@ TEST_F(Activity, AMasterMatchHoldsTheWeekAndALowPlaceOutlastsTheDay) {
     EXPECT_EQ(effects(), (Effects{5, 1}));
 }
 
+TEST_F(Activity, ReadingEverythingRunsEachCheckOnceAndThenOnlyTheOrderReaderSaves) {
+    store->readIceCreamData();
+    EXPECT_EQ(effects(), (Effects{.counted = 1 + 3 + 4 + 5 + 2 + 4 + 2, .saves = 6}));
+    EXPECT_EQ(saved("taskEveryDay/1/levelNum3"), "0");
+    store->readIceCreamData();
+    EXPECT_EQ(effects(), (Effects{1, 1}));
+}
+
+TEST_F(Activity, LightsAndTheRecommendationFollowTheSave) {
+    using Store = GVDataManager;
+    java.remoteConfig["QuellmireActivityMain"] = "2026:12:01,2026:12:31";
+    store->initActivityTime();
+    store->setIsPointHoliday(true);
+    const struct {
+        std::function<bool(Store*)> ask;
+        std::string save;
+        bool answer;
+    } rows[] = {
+        {&Store::getIsNeedWeekLight, R"("weekActivityChanceState":1)", true},
+        {&Store::getIsNeedWeekLight, R"("weekActivityChanceCompleteNum":2)", false},
+        {&Store::getIsNeedWeekLight, R"("weekActivityChanceCompleteNum":3)", true},
+        {&Store::getIsNeedWeekLight, R"("weekActivityChanceState":2,"weekActivityChanceCompleteNum":3)", false},
+        {&Store::isHolidayButtonLight, R"("holidayCpmpleteNum":5,"holidayExchangeChanceNum":1)", true},
+        {&Store::isHolidayButtonLight, R"("holidayCpmpleteNum":5,"holidayExchangeChanceNum":2)", false},
+        {&Store::isHolidayButtonLight, R"("holidayCpmpleteNum":4)", false},
+        {&Store::getIsNeedRecommendApp, R"("life":5)", true},
+        {&Store::getIsNeedRecommendApp, R"("life":6)", false},
+        {&Store::getIsNeedRecommendApp, R"("life":6,"taskEveryDayState":2)", true},
+        {&Store::getIsNeedRecommendApp, fill(R"("life":0,"unlimitlifetime":%d)", now + 1), false},
+    };
+    for (const auto& row : rows) {
+        handOver(row.save);
+        EXPECT_EQ(row.ask(store), row.answer) << row.save;
+    }
+}
+
 TEST_F(Activity, TheGameTimeRewardRenewsAtFiveInTheMorning) {
     const struct {
         int storedDate, storedHour, hour;

@@ -272,6 +272,33 @@ TEST_F(Conventions, TheKeysThatDepartFromThem) {
     EXPECT_EQ(effects(), kRefreshing);
 }
 
+TEST_F(Conventions, RecordsOfTheirOwnForm) {
+    const struct {
+        std::function<void()> operation;
+        std::string key;
+        std::string stored;
+        Effects effects;
+    } rows[] = {
+        {[&] { store->getIAPWheelData(); }, "iapWheelData", R"({"1":"0","5":"0","12":"0","21":"0","60":"0"})", kPlain},
+        {[&] { store->saveIAPWheelData(fromJson(R"({"1":"2"})")); }, "iapWheelData", R"({"1":"2"})", {.saves = 1}},
+        {[&] { store->resetIapBounsSaveData(); }, "kGoldIapBonusDic", R"({"gold":0,"1":0,"2":0,"3":0,"4":0})", kPlain},
+        {[&] { store->getNextStarRewardIndex(); }, "kNextStarRwdIdx", "0", {.saves = 1}},
+        {[&] { store->getDailyLevelRewardDate(); }, "levelrewarddate", "0", kPlain},
+        {[&] { store->setDailyLevelRewardTime(9); }, "levelrewardinfo", R"({"time":9})", kPlain},
+        {[&] { store->resetQuestCD(); }, "questcooldown", toText(now + 28800), kCounted},
+        {[&] { store->setFid(12, 3); }, "tempfid", R"("12")", kPlain},
+        {[&] { store->setFid(12, 3); }, "tempftype", "3", kPlain},
+        {[&] { store->saveNewUser(); }, "newUser", "1", kPlain},
+        {[&] { store->addFriendsAgreeIcecreamNum(); }, "friendsAgreeIcecreamNum", "1", {.counted = 1, .saves = 1}},
+    };
+    for (const auto& row : rows) {
+        handOver("");
+        row.operation();
+        EXPECT_EQ(saved(row.key), row.stored) << row.key;
+        EXPECT_EQ(effects(), row.effects) << row.key;
+    }
+}
+
 TEST_F(Conventions, ListWriters) {
     const struct {
         std::string list;

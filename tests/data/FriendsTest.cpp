@@ -1,11 +1,8 @@
-#include <thread>
-
 #include "cloud/UserDocumentManager.h"
-#include "cloud/XHttpClient.h"
 #include "data/StoreFixture.h"
 #include "engine/display/Sprite.h"
-#include "engine/nodes/Director.h"
 #include "platform/OBJCHelper.h"
+#include "support/ScriptedServer.h"
 
 namespace quorrix::test {
 namespace {
@@ -42,18 +39,6 @@ protected:
         return values;
     }
 
-    static void serverAnswers(const std::string& reply) {
-        XHttpClient::replaceTransferStep([reply](auto&&...) { return XHttpClient::Response{200, reply}; });
-    }
-
-    void stepUntilSaved(const std::string& path, const std::string& value) const {
-        for (int frame = 0; frame < 5000 && saved(path) != value; ++frame) {
-            Director::getInstance().step(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_EQ(saved(path), value) << path;
-    }
-
     static std::vector<std::string> fieldOfEach(const Array* entries, const std::string& field) {
         std::vector<std::string> values;
         for (int i = 0; i < entries->size(); ++i) {
@@ -62,17 +47,21 @@ protected:
         }
         return values;
     }
+
+    ScriptedServer server;
 };
 
 TEST_F(Friends, TheIntakeAppliesAndDeletesFriendMessagesAndKeepsStoredFriends) {
     handOver(R"("friendsDateBySaveId_count":1,"friendsDateBySaveId":{"0":{"saveId":"7","iconId":"1"}})");
-    serverAnswers(
+    server.reply(
+        "msg/list",
         R"({"list":["1001_mustFriend_261216_3_N1", "1002_gift_261201_0_N2", "1002_gift_261116_0_N2", 5, "", "_",
         "1003_agreeIcecream_261216_5_N3", "_1003__agreeIcecream_261216_6_N3_extra", "7_mustFriend_261216_4_N4",
         "1004_mustFriend"]})");
     store->readSeverData();
-    stepUntilSaved("friendsDateBySaveId_count", "3");
+    server.settle();
 
+    EXPECT_EQ(saved("friendsDateBySaveId_count"), "3");
     EXPECT_EQ(saved("friendsDateBySaveId/0"), R"({"saveId":"7","iconId":"4","askIcecreamDate":"0"})");
     EXPECT_EQ(
         saved("friendsDateBySaveId/1"),
@@ -129,20 +118,26 @@ TEST_F(Friends, CandidatesAreThoseNotYetTriedTodayMostActiveFirst) {
     store->addFriendAgreeIcecreamData({.saveId = "31"});
     EXPECT_THAT(fieldOfEach(store->getOnlySendHeartFriends(), "saveId"), ElementsAre("cy", "31"));
     EXPECT_THAT(fieldOfEach(store->getOnlyAskFriends(), "saveId"), ElementsAre("32"));
+    EXPECT_THAT(fieldOfEach(OBJCHelper::helper()->getOnlySendHeartFriends(), "id"), ElementsAre("bo", "cy"));
+    now += 86400;
+    EXPECT_THAT(fieldOfEach(OBJCHelper::helper()->getOnlySendHeartFriends(), "id"), ElementsAre("ana", "bo", "cy"));
 
     handOver("");
     EXPECT_FALSE(store->getIsHaveThisFriendInAllFriends("31"));
 }
 
 TEST_F(Friends, BefriendingLeavesAMessageAndFetchesTheIcon) {
-    serverAnswers(R"({"ret":"","uid":55,"val":"{\"iconId\":\"6\"}"})");
+    for (int request = 0; request < 3; ++request) {
+        server.reply(ScriptedServer::kAnyPath, R"({"ret":"","uid":55,"val":"{\"iconId\":\"6\"}"})");
+    }
     store->setHeadId(3);
     store->addFriendEachOther("55");
     EXPECT_THAT(sent("val"), ElementsAre(R"({"iconId":"3"})"));
     EXPECT_THAT(sent("msg"), ElementsAre("1234_mustFriend_261216_3_1234"));
     EXPECT_EQ(store->getIconIdBySaveId("55"), 1);
-    stepUntilSaved("friendsDateBySaveId/0/iconId", R"("6")");
-    stepUntilSaved("isNeedChooseHead", "1");
+    server.settle();
+    EXPECT_EQ(saved("friendsDateBySaveId/0/iconId"), R"("6")");
+    EXPECT_EQ(saved("isNeedChooseHead"), "1");
     EXPECT_EQ(store->getIconData(fromJson(R"({"uid":0,"val":"{\"iconId\":\"6\"}"})")), 1);
 }
 

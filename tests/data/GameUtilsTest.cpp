@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "cloud/coders/UDCoder.h"
 #include "data/StoreFixture.h"
 #include "data/URLEncode.h"
 #include "data/UserDataManager.h"
@@ -130,9 +131,21 @@ TEST_F(Services, DictionaryFilesAreCachedUntilReloadedAndFailuresAreReported) {
     ASSERT_TRUE(Files::write(path, "[]"));
     EXPECT_FALSE(GameUtils::readDictionaryFromCache(path, true));
     EXPECT_FALSE(GameUtils::readDictionaryFromCache(path));
-    EXPECT_FALSE(GameUtils::readEncodeFileData(path));
     EXPECT_FALSE(GameUtils::readDictionaryFromCache("none.dat"));
     EXPECT_TRUE(log.contains("read dictionary from none.dat failed!"));
+}
+
+TEST_F(Services, OnlyACodedFileIsDecoded) {
+    const std::string path = store->getUserFilePath("coded.dat");
+    const std::string text = R"({"name":"中文"})";
+    EXPECT_FALSE(GameUtils::readEncodeFileData(path));
+    ASSERT_TRUE(Files::write(path, text));
+    EXPECT_FALSE(GameUtils::readEncodeFileData(path));
+
+    ASSERT_TRUE(Files::write(path, UDCoder::encodeDocumentBytes(text.c_str()).value()));
+    const Ptr<String> decoded = GameUtils::readEncodeFileData(path);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->value(), text);
 }
 
 TEST(Texts, AreSplitReplacedAndTrimmed) {
@@ -142,6 +155,9 @@ TEST(Texts, AreSplitReplacedAndTrimmed) {
     std::string text = "  %d and %d\t ";
     EXPECT_EQ(GameUtils::trimString(GameUtils::replaceString(text, "%d", "1%d")), "1%d and 1%d\t");
     EXPECT_EQ(GameUtils::trimString(text = "  "), "");
+    EXPECT_EQ(GameUtils::replaceString(text = "a    b", "  ", " "), "a b");
+    EXPECT_EQ(GameUtils::replaceString(text = "xaabbx", "ab", ""), "xx");
+    EXPECT_EQ(GameUtils::NumToStr(-2.5f), "-2.500000");
 }
 
 TEST(Texts, AreCutIntoCharactersByTwoDifferentTables) {

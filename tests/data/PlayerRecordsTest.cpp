@@ -2,6 +2,8 @@
 
 #include "data/StoreFixture.h"
 #include "engine/files/KeyValueStore.h"
+#include "ui/layer/DialogManager.h"
+#include "ui/layer/XDialog.h"
 
 namespace quorrix::test {
 namespace {
@@ -171,6 +173,27 @@ TEST_F(TutorialSearch, WalksTheOpenTutorialsInOrderAndFinishesEach) {
     handOver("");
     EXPECT_EQ(search(), 1);
     EXPECT_EQ(saved("tutorials"), "[]") << "the last save's active tutorial was finished in this one";
+}
+
+TEST_F(TutorialSearch, TestsTheDialogAndItsState) {
+    offer(R"({"tid":1,"ui":"gold","phase":[{}]}, {"tid":2,"ui":"shop","uiState":1,"phase":[{}]},
+             {"tid":3,"ui":"shop","uiState":0,"phase":[{}]}, {"tid":4,"ui":"shop","phase":[{}]})");
+    const auto dialog = make<XDialog>();
+    DialogManager::getInstance()->setNode("shop", dialog);
+    EXPECT_EQ(search(), 0);
+    DialogManager::getInstance()->setCurrentDialog(dialog);
+    EXPECT_THAT((std::vector{search(), search(), search()}), testing::ElementsAre(3, 4, 0));
+}
+
+TEST_F(TutorialSearch, TheEventWorldStandsForTheFirstOnlyAsThePlaceOfPlay) {
+    offer(R"({"tid":1,"checkLevel":"pass","world":10000,"phase":[{}]}, {"tid":2,"world":10000,"phase":[{}]})",
+          R"("leveldata":{"0-0":{"beaten":1}})");
+    store->setLevel(0, 0, false, false, LevelSelection::kEventMode);
+    EXPECT_EQ(search(), 0) << "looking at another level leaves the event mode";
+    store->finishTutorial(1);
+    store->initTutorial();
+    store->setLevel(0, 0, false, false, LevelSelection::kEventMode);
+    EXPECT_EQ(search(), 2);
 }
 
 TEST_F(TutorialSearch, TestsTheLevel) {

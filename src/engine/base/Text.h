@@ -22,6 +22,18 @@ std::string concat(const Parts&... parts) {
     return text;
 }
 
+/// The parts, each as `toText` gives it, with `separator` between them.
+template <class Range>
+std::string join(const Range& parts, std::string_view separator) {
+    std::string text;
+    std::string_view lead;
+    for (const auto& part : parts) {
+        text.append(lead).append(toText(part));
+        lead = separator;
+    }
+    return text;
+}
+
 /// Puts the arguments in place of the pattern's "%s", "%d" and their like, in order, and "%" in place of "%%".
 /// Unlike printf it is safe with any pattern: a placeholder without an argument stays as it is.
 /// Of the flags it honours only padding with zeros, as in "%02d".

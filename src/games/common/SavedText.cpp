@@ -4,16 +4,6 @@
 #include "engine/base/Text.h"
 
 namespace quorrix {
-namespace {
-
-template <class Range>
-std::string join(const Range& parts, std::string_view separator) {
-    std::string text;
-    for (const auto& part : parts) text += concat(&part == &*parts.begin() ? "" : separator, part);
-    return text;
-}
-
-}  // namespace
 
 SavedText::SavedText(std::string_view text) {
     for (const std::string& group : GameUtils::split(text, "|")) {

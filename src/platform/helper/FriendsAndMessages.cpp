@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "data/GVDataManager.h"
 #include "data/JsonConverter.h"
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "platform/OBJCHelper.h"
@@ -78,6 +79,19 @@ std::string OBJCHelper::getAllFBFrdsIDs() const {
         if (const String* id = entry->get<String>("id")) appendToCommaList(ids, id->value());
     }
     return ids;
+}
+
+Ptr<Array> OBJCHelper::getOnlySendHeartFriends() const {
+    GVDataManager& data = *GVDataManager::sharedManager();
+    auto candidates = make<Array>();
+    for (const Ptr<Dictionary>& entry : dictionariesOf(*friendList_)) {
+        if (data.getFbFriendSendDate(entry->getString("id")) < data.getCurDate()) {
+            candidates->append(entry);
+        } else {
+            log::debug("嘿嘿 你发过啦 不能再发啦！");
+        }
+    }
+    return candidates;
 }
 
 OptionalText OBJCHelper::getFBFrdNameWithId(const char* id) const {

@@ -166,6 +166,10 @@ Ptr<Sprite> FriendBoards::pictureOf(const ResolvedId& ids) {
 
 // The server's replies
 
+void FriendBoards::setIsReadFacebookSuccess(int index, bool success) {
+    if (bool* flag = findAt(readSuccess_, index)) *flag = success;
+}
+
 Dictionary* FriendBoards::getFrdMapDic() { return friendDictionary_->get<Dictionary>(kMapData); }
 
 void FriendBoards::setFrdMapDic(Dictionary* map) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,8 +69,9 @@ public:
     static Ptr<Sprite> getMyFacebookIcon();
     static float getFacebookIconSize() { return 34.f; }
     static int getFaceBookFriendNameLength() { return 10; }
+    /// The outcome of each of the three reads is noted, but no board waits for it: the getter is always true.
     static bool getIsReadFacebookSuccess(int /*index*/) { return true; }
-    static void setIsReadFacebookSuccess(int /*index*/, bool /*success*/) {}
+    void setIsReadFacebookSuccess(int index, bool success);
     bool getIsAddFriendNameAndIcon() const { return addNameAndIcon_; }
     void setIsAddFriendNameAndIcon(bool add) { addNameAndIcon_ = add; }
 
@@ -89,6 +91,7 @@ private:
 
     ScoreBoards boards_;
     Ptr<Dictionary> friendDictionary_ = make<Dictionary>();
+    std::array<bool, 3> readSuccess_{};
     bool addNameAndIcon_ = true;
 };
 

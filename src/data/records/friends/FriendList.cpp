@@ -7,6 +7,8 @@
 #include "data/store/Calendar.h"
 #include "data/store/ListLayout.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "platform/OBJCHelper.h"
 #include "platform/SNSFunction.h"
 
 namespace quorrix {
@@ -18,7 +20,10 @@ constexpr ListLayout<Ptr<Dictionary>> kFriends{"friendsDateBySaveId", "friendsDa
                                                Effect::Count | Effect::Save, adoptFriendRecord,
                                                placeholderFriendRecord};
 constexpr int kStranger = -1;
-constexpr int kDefaultIcon = 1;
+/// For trying the candidate lists out: with this on, a friend may be asked, or sent a heart, many times a day.
+constexpr bool kSkipDateTests = false;
+
+bool isDueAgain(int lastDate) { return kSkipDateTests || lastDate < Calendar::getCurDate(); }
 
 int dateOf(const Fields& record, const char* field) { return record ? leadingInt(record.text(field)) : kStranger; }
 
@@ -99,10 +104,7 @@ int FriendList::getIconIdBySaveId(const std::string& saveId) {
 
 void FriendList::getFacebookFriendsSaveIds() {
     if (!SNSFunction_isFacebookConnected() || myFid().empty()) return;
-    std::string fids;
-    for (const Fields& entry : socialFriends()) {
-        if (const auto fid = entry.findText(kSocialId)) fids += (fids.empty() ? "" : ",") + *fid;
-    }
+    const std::string fids = OBJCHelper::helper()->getAllFBFrdsIDs();
     if (fids.empty()) return;
     UserDocumentManager::getInstance()->queryBatch("", fids,
                                                    [this](int, Dictionary* reply) { initFaceBookSaveId(reply); });
@@ -171,16 +173,14 @@ Ptr<Array> FriendList::selectFriends(const std::function<bool(const ResolvedId&)
 }
 
 Ptr<Array> FriendList::getOnlyAskFriends() {
-    const int today = Calendar::getCurDate();
-    return selectFriends([&](const ResolvedId& ids) {
-        if (getAskIcecreamTimeBySaveId(ids.saveId) >= today) return false;
-        return ids.fid ? getFbFriendAskIcecreamDate(*ids.fid) < today : !isFriendAgreeIcecream(ids.saveId);
+    return selectFriends([this](const ResolvedId& ids) {
+        if (!isDueAgain(getAskIcecreamTimeBySaveId(ids.saveId))) return false;
+        return ids.fid ? isDueAgain(getFbFriendAskIcecreamDate(*ids.fid)) : !isFriendAgreeIcecream(ids.saveId);
     });
 }
 
 Ptr<Array> FriendList::getOnlySendHeartFriends() {
-    const int today = Calendar::getCurDate();
-    return selectFriends([&](const ResolvedId& ids) { return lastHeartDate(ids) < today; });
+    return selectFriends([this](const ResolvedId& ids) { return isDueAgain(lastHeartDate(ids)); });
 }
 
 int FriendList::lastHeartDate(const ResolvedId& ids) {

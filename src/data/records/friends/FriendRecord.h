@@ -26,6 +26,8 @@ inline constexpr char kActivity[] = "activeNum";
 
 inline constexpr char kCloudFriendType[] = "saveId";
 inline constexpr char kSocialFriendType[] = "facebook";
+/// The icon of a friend whose own is not known yet.
+inline constexpr int kDefaultIcon = 1;
 
 Ptr<Dictionary> makeFriendRecord(const friendDateBySaveIdStruct& fields);
 Ptr<Dictionary> placeholderFriendRecord();

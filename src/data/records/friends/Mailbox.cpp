@@ -8,6 +8,7 @@
 #include "data/store/Calendar.h"
 #include "data/store/ListLayout.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
 #include "platform/SNSFunction.h"
 
 namespace quorrix {
@@ -36,7 +37,6 @@ constexpr int kActivityPerAgreement = 2;
 constexpr int kHeartLifeDays = 30;
 /// Hearts up to this date were sent in an older form.
 constexpr int kLastLegacyHeartDate = 160405;
-constexpr int kDefaultIcon = 1;
 
 /// A run of separators counts as one, and whatever follows the last field is dropped.
 std::vector<std::string> fieldsOf(const std::string& text) {
@@ -44,12 +44,6 @@ std::vector<std::string> fieldsOf(const std::string& text) {
     std::erase(fields, "");
     if (fields.size() > kMessageFieldCount) fields.resize(kMessageFieldCount);
     return fields;
-}
-
-std::string join(const std::vector<std::string>& parts, char separator) {
-    std::string text;
-    for (const auto& part : parts) text += text.empty() ? part : separator + part;
-    return text;
 }
 
 friendDateBySaveIdStruct newFriend(const std::string& saveId, int icon) {
@@ -82,9 +76,9 @@ void Mailbox::getMessage(Dictionary* reply) {
         const auto* text = list->at<String>(i);
         if (!text) continue;
         messages_.push_back(parseMessage(text->value()));
-        if (applyMessage(messages_.back())) handled.push_back(join(fieldsOf(text->value()), '_'));
+        if (applyMessage(messages_.back())) handled.push_back(join(fieldsOf(text->value()), "_"));
     }
-    if (!handled.empty()) UserDocumentManager::getInstance()->delMessageData(join(handled, ','), {});
+    if (!handled.empty()) UserDocumentManager::getInstance()->delMessageData(join(handled, ","), {});
 }
 
 bool Mailbox::applyMessage(const Message& message) {

@@ -81,7 +81,11 @@ int LevelCatalog::questCount(int world) {
 int LevelCatalog::getTotalStarsNumber() {
     if (totalStarsCache_ != 0) return totalStarsCache_;
     std::int64_t levels = 0;
-    for (int world = 0; findWorld(world); ++world) levels += std::int64_t{levelCount(world)} + questCount(world);
+    const int worlds = std::min(getMaxWorld(), kGroupsPerType);
+    for (int world = 0; world < worlds; ++world) {
+        const auto group = BubbleServiceFunction_getLevelInfo(world, kWorldEpisodes);
+        levels += std::int64_t{std::max(group->subLevelCount, 0)} + std::max(group->unlockLevelCount, 0);
+    }
     totalStarsCache_ = saturate<int>(levels * kMaxStars);
     return totalStarsCache_;
 }

@@ -50,6 +50,7 @@ public:
     BubbleLevelInfo* getLevelInfo(int index, int type);
     static int getMaxWorld();
     bool isLastWorld() const;
+    /// The stars that all worlds have to give, asked of the service once.
     int getTotalStarsNumber();
 
     /// The level's number over all worlds, from 1; 0 when a world before it is missing.

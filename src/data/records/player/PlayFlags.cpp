@@ -26,7 +26,12 @@ constexpr std::array kExitBehaviors{"",
 }  // namespace
 
 bool PlayFlags::getIsRepeatStory() { return save().read(kRepeatStory); }
-void PlayFlags::setIsRepeatStory(bool repeat) { save().write(kRepeatStory, repeat); }
+
+void PlayFlags::setIsRepeatStory(bool repeat) {
+    repeatStory_ = repeat;
+    save().write(kRepeatStory, repeat);
+}
+
 int PlayFlags::getGameStartTime() { return save().read(kGameStartTime); }
 void PlayFlags::setGameStartTime(int time) { save().write(kGameStartTime, time); }
 int PlayFlags::getLastTimeGameDate() { return save().read(kLastGameDate); }

@@ -76,6 +76,7 @@ private:
     int justWorld_ = -1;
     int justLevel_ = -1;
     int starsAtLastVisit_ = 0;
+    bool repeatStory_ = false;  ///< As last set; the getter asks the save.
     bool clickedUiButton_ = false;
     bool paused_ = false;
     bool bossLevel_ = false;

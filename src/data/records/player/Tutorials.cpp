@@ -93,7 +93,6 @@ bool Tutorials::isDue(const Fields& tutorial, std::optional<std::string_view> ev
 bool Tutorials::fitsLevel(const Fields& tutorial) {
     const LevelSelection selected = getLevelSelection();
     int world = tutorial.number("world", selected.world);
-    if (world == kEventWorld && selected.mode == LevelSelection::kEventMode) world = 0;
     const int level = tutorial.number("level", selected.level);
     const bool quest = tutorial.number("quest", selected.quest) == 1;
 
@@ -102,6 +101,7 @@ bool Tutorials::fitsLevel(const Fields& tutorial) {
         const ScopedSelection scope(*this);
         return isLevelBeaten(world, level, quest);
     }
+    if (world == kEventWorld && selected.mode == LevelSelection::kEventMode) world = 0;
     if (world != selected.world || level != selected.level || quest != selected.quest) return false;
     return check != "next" || !isFollowingLevelBeaten(world, level);
 }

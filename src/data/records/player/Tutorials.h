@@ -17,7 +17,7 @@ struct TutorialPlace {
     enum class Scene { Other, Game, World };
     struct Dialog {
         std::string name;
-        int state = 0;
+        int state = 0;  ///< No dialog has steps of its own, so each stays in the first.
     };
 
     Scene scene = Scene::Other;
