@@ -162,6 +162,8 @@ bool JigsawPuzzleWindow::fitsOnBoard(const JPPolygon& shape, const JPPolygon* ex
 // Dragging
 
 bool JigsawPuzzleWindow::onTouchBegan(Touch* touch, Event* event) {
+    // A lone finger always has this id. Refusing it for a finger long gone would leave the board dead.
+    if (touch->getId() == 0) playingFinger_.release();
     return playingFinger_.follow(*touch) && PuzzleScreen::onTouchBegan(touch, event);
 }
 

@@ -104,7 +104,7 @@ private:
     Ptr<JPPolygon> dragShadow_;
     Ptr<JPPolygon> silhouette_;
     bool legalDrop_ = false;
-    /// The finger that came first keeps the screen, also between its touches, until the game is restarted or resumed.
+    /// The finger that came first keeps further ones off, also between its touches, until a restart or a resume.
     Finger playingFinger_;
 
     /// "background" and "btns", nodes of the scene.

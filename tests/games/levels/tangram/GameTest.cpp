@@ -130,6 +130,9 @@ TEST(Tangram, TheFirstFingerKeepsTheScreenUntilItIsResumed) {
     game.tap("back");
     dragWithSecondFinger();
     EXPECT_EQ(game.places(), "BBt");
+
+    game.put(2);
+    EXPECT_EQ(game.places(), "BBB") << "a lone finger is never refused";
 }
 
 TEST(Tangram, TheGuideTakesOnlyItsPieceAtItsPlace) {
