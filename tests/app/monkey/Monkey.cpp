@@ -62,7 +62,10 @@ Monkey::Monkey(std::uint64_t seed)
 
 void Monkey::run(long frames) {
     const auto places = allPlaces();
-    for (size_t next = 0; frame_ < frames && !testing::Test::HasFailure(); ++next) visit(places[next % places.size()]);
+    for (size_t visits = 0; visits < places.size() || frame_ < frames; ++visits) {
+        visit(places[visits % places.size()]);
+        if (testing::Test::HasFailure()) return;
+    }
 }
 
 void Monkey::visit(const Place& place) {
@@ -105,7 +108,10 @@ void Monkey::step(int frames) {
 /// Half the time the process is killed: what the Java side holds at that moment must have all the progress.
 void Monkey::restart() {
     checkProgress();
-    if (oneIn(2)) game_.background();
+    if (oneIn(2)) {
+        game_.closeWindow();
+        game_.background();
+    }
     game_.restart(Save::text(game_.java().save), random_.next());
     java_.answerAllRequests();
     checkProgress();

@@ -21,7 +21,7 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed);
 
-    /// Visits the places in turn until that many frames have run, or a check has failed.
+    /// Visits every place, and goes round again until that many frames have run. Stops when a check has failed.
     void run(long frames);
     /// How often each page and dialog came up.
     const std::map<std::string, int>& reached() const { return reached_; }
@@ -64,6 +64,7 @@ private:
     void changeAdverts() { java_.changeAdverts(); }
 
     void makeAMove();
+    void getHelp();
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to, int frames);
     void liftAllFingers();

@@ -1,6 +1,8 @@
 // What the monkey does. Few deeds wait for anything, so most of them meet a dialog or a turn half-way.
 
 #include <algorithm>
+#include <bit>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "engine/nodes/Director.h"
 #include "games/arcade/tapmerge/SLTWindow.h"
 #include "games/common/level/PuzzleScreen.h"
+#include "games/levels/pixels/FillPixelWindow.h"
 #include "platform/entries/GameEntries.h"
 #include "ui/layer/XDialog.h"
 
@@ -21,10 +24,25 @@ constexpr float kBoardBottom = 0.15f;
 constexpr float kBoardTop = 0.82f;
 /// The longest step that the frame loop lets through.
 constexpr float kStallSeconds = 0.1f;
+constexpr char kHintButton[] = "btn_tip";
+constexpr char kReplayButton[] = "btn_5";
 constexpr int kLongestGame = 6000;
 constexpr std::string_view kEndings[] = {"dlg_relife.jxe", "dlg_game_failed.jxe", "dlg_next_level.jxe"};
 
 Director& director() { return Director::getInstance(); }
+
+/// No monkey would ever hit all of a picture's pixels with the right colour.
+void finishPicture(FillPixelWindow& painter) {
+    std::set<ColorKey> colors;
+    for (int index = 0; index < kPictureSide * kPictureSide; ++index) {
+        const Pixel pixel = Pixel::fromIndex(index);
+        const auto color = std::bit_cast<Color4B>(painter.getPixelFromOrigin(pixel));
+        if (color.a == 0) continue;
+        painter.setPixels(pixel, false, color.rgb(), Fill::Right);
+        colors.insert(keyOf(color));
+    }
+    for (const ColorKey color : colors) painter.updateCompletedStateOfColorButton(color, true);
+}
 
 }  // namespace
 
@@ -84,17 +102,27 @@ void Monkey::playToTheEnd() {
     if (!game_.page<GameScreen>() && !game_.page<SLTWindow>()) return;
     for (const long end = frame_ + kLongestGame; frame_ < end && game_.page() == page.get();) {
         if (std::ranges::count(kEndings, game_.dialog()) != 0) return;
-        if (XDialog::getTopDialog()) {
-            XDialog::closeTopDialog();
+        if (XDialog::closeTopDialog()) {
             step();
-        } else if (game_.shows("label_guide_tip") && oneIn(20)) {
-            tapButton();
-        } else if (game_.shows("btn_tip") && oneIn(2)) {
-            game_.java().completePurchase(PuzzleScreen::kHintPrice);
-            tap(game_.centerOf("btn_tip"));
+        } else if (game_.page<LevelScreen>() && oneIn(5)) {
+            getHelp();
         } else {
             makeAMove();
         }
+    }
+}
+
+/// No level is solved by chance: this takes a hint, skips the guide that hides the hints, or finishes the picture.
+void Monkey::getHelp() {
+    if (auto* painter = game_.page<FillPixelWindow>()) {
+        if (painter->getReplayState() != FillPixelWindow::Replay::None) return idle();
+        finishPicture(*painter);
+        tap(game_.centerOf(kReplayButton));
+    } else if (game_.shows(kHintButton)) {
+        game_.java().completePurchase(PuzzleScreen::kHintPrice);
+        tap(game_.centerOf(kHintButton));
+    } else if (oneIn(5)) {
+        tapButton();
     }
 }
 

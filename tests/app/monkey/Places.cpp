@@ -44,6 +44,8 @@ constexpr Place kPlaces[] = {
     {"JigsawPuzzleWindow", openNextLevel<GameType::JigsawPuzzle>},
     {"FillSelectRankWindow", openCard<GameType::DragBlockPuzzle>},
     {"DragBlockPWindow", openNextLevel<GameType::DragBlockPuzzle>},
+    {"FillSelectRankWindow", [](Harness&) { launchGame(GameType::FillPixels); }},
+    {"FillPixelWindow", openNextLevel<GameType::FillPixels>},
     {"CBMWindow", openScreen<CBMWindow>},
     {"SLTWindow", openScreen<SLTWindow>},
 };
