@@ -38,6 +38,8 @@ TEST(ContentCompiler, NamesTheFileAndLineOfAMistake) {
         {"scenes/a.yaml", "x: 1\nopacity: 255", "2: opacity runs from 0 to 1"},
         {"scenes/a.yaml", "animations:\n  go:\n    n.scale: 1", "3: unknown node 'n'"},
         {"scenes/a.yaml", "animations:\n  go: {scale: {1 fast: 2}}", "2: 'fast' is not one of: in, out"},
+        {"scenes/a.yaml", "animations:\n  go: {x: {0.5: 1, 0.501 in: 2}}", "2: another key of this track falls"},
+        {"scenes/a.yaml", "skins:\n  far: {x: 1, y: 2}", "2: another entry of this skin sets the same"},
         {"scenes/a.yaml", "x: 1\ny: [1", "2: end of sequence"},
         {"texts/more.yaml", "\ntxt_a: {en: A, zh: A}", "2: 'pt' is missing"},
         {"texts/more.yaml", "txt_go: {en: A, pt: A, zh: A}", "1: 'txt_go' is also at"},

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/draw/RenderTarget.h"
 #include "engine/draw/Renderer.h"
+#include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 #include "preview/Stage.h"
 
@@ -61,6 +62,7 @@ std::optional<Request> parse(std::span<char*> words) {
 /// What went wrong, or the empty text.
 std::string render(const Request& request) {
     if (!useBuiltContent(BUILT_CONTENT, request.language)) return "the content has not been built";
+    if (!Files::instance().exists("localized.txt")) return "no such language";
     JXANIM::JXAnimNode* player = putOnStage(request.scene, request.window / request.zoom);
     if (!player) return "no such scene";
     if (!request.skin.empty() && !player->skinByName(request.skin)) return "no such skin";

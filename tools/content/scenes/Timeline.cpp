@@ -49,7 +49,9 @@ public:
         scene_.skins.insert(source.key);
         for (const Source& member : source.members()) {
             const auto [node, attribute] = targetOf(member, owner);
-            node.skins[attribute.id][source.key] = attribute.read({member, node, library_});
+            if (!node.skins[attribute.id].emplace(source.key, attribute.read({member, node, library_})).second) {
+                member.fail("another entry of this skin sets the same attribute");
+            }
         }
     }
 
@@ -90,7 +92,9 @@ private:
                 key.ease = &rowNamed(kEases, time.substr(space + 1), entry);
                 time = time.substr(0, space);
             }
-            track[frameAt(entry.withText(time))] = key;
+            if (!track.emplace(frameAt(entry.withText(time)), key).second) {
+                entry.fail("another key of this track falls on the same frame");
+            }
         }
         return track;
     }
