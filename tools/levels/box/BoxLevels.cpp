@@ -8,6 +8,7 @@
 
 #include "engine/base/Text.h"
 #include "games/common/level/Tray.h"
+#include "levels/Chance.h"
 #include "levels/box/Targets.h"
 #include "levels/box/Tilings.h"
 
@@ -69,11 +70,6 @@ struct Draft {
     Tiling pieces;
     int effort = 0;
 };
-
-template <class Item>
-void shuffle(std::vector<Item>& items, Random& random) {
-    for (int last = int(items.size()) - 1; last > 0; --last) std::swap(items[last], items[random.between(0, last)]);
-}
 
 /// Whether the pieces stay large enough to take, with a cell's width between any two.
 bool suitsTray(const Tiling& pieces) {

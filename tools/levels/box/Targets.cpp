@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "levels/Chance.h"
+
 namespace quorrix::levels {
 namespace {
 
@@ -51,7 +53,7 @@ struct Block {
 };
 
 std::optional<Block> chooseBlock(Random& random, int area) {
-    const Symmetry symmetry = kSymmetries[random.between(0, int(kSymmetries.size()) - 1)];
+    const Symmetry symmetry = anyOf(kSymmetries, random);
     const bool square = symmetry == Symmetry::QuarterTurn || symmetry == Symmetry::Diagonal;
     const int width = random.between(kShortestSide, Region::kSide);
     const int height = square ? width : random.between(kShortestSide, Region::kSide);
@@ -75,8 +77,6 @@ bool isStout(const Region& shape) {
 
 }  // namespace
 
-Cell anyCellOf(const Region& region, Random& random) { return region.cells()[random.between(0, region.size() - 1)]; }
-
 std::optional<Region> makeTarget(Random& random, int area, bool mayHaveHoles) {
     const std::optional<Block> block = chooseBlock(random, area);
     if (!block) return std::nullopt;
@@ -85,7 +85,7 @@ std::optional<Region> makeTarget(Random& random, int area, bool mayHaveHoles) {
     bool holeDue = mayHaveHoles && random.unit() < kChanceOfHole;
     for (int bites = 0; shape.size() > area; ++bites) {
         if (bites == kMostBites) return std::nullopt;
-        const Cell cell = anyCellOf(shape, random);
+        const Cell cell = anyOf(shape.cells(), random);
         const bool inner = shape.neighboursOf(cell) == 4;
         const Region bitten = shape - block->twinsOf(cell);
         if (inner != holeDue || !isStout(bitten)) continue;

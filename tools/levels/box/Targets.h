@@ -10,7 +10,4 @@ namespace quorrix::levels {
 /// Tries to make a connected, stout and mostly symmetric shape of about `area` cells in the middle of the board.
 std::optional<Region> makeTarget(Random& random, int area, bool mayHaveHoles);
 
-/// Any of the cells, which must not be none.
-Cell anyCellOf(const Region& region, Random& random);
-
 }  // namespace quorrix::levels

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/box/Targets.h"
+#include "levels/Chance.h"
 
 namespace quorrix::levels {
 namespace {
@@ -20,14 +20,14 @@ Cell nookOf(const Region& free, Random& random) {
     for (const Cell cell : cells) {
         if (neighbours(cell) == fewest) nooks.add(cell);
     }
-    return anyCellOf(nooks, random);
+    return anyOf(nooks.cells(), random);
 }
 
 /// `free` is connected and has at least `size` cells.
 Region growPiece(const Region& free, int size, Random& random) {
     Region piece;
     piece.add(nookOf(free, random));
-    while (piece.size() < size) piece.add(anyCellOf((piece.grown() & free) - piece, random));
+    while (piece.size() < size) piece.add(anyOf(((piece.grown() & free) - piece).cells(), random));
     return piece;
 }
 

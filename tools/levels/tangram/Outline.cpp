@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Geometry.h"
+#include "levels/Chance.h"
 
 namespace quorrix::levels {
 namespace {
@@ -22,11 +23,6 @@ Vec2 toVec(GridPoint point) { return Vec2(point.x, point.y); }
 float distanceToEdge(Vec2 point, Vec2 from, Vec2 to) {
     const float share = glm::dot(point - from, to - from) / glm::dot(to - from, to - from);
     return glm::distance(point, glm::mix(from, to, std::clamp(share, 0.f, 1.f)));
-}
-
-template <class Items>
-const auto& anyOf(const Items& items, Random& random) {
-    return items[random.between(0, int(items.size()) - 1)];
 }
 
 bool has(const std::vector<GridPoint>& points, GridPoint point) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/base/Text.h"
+#include "levels/Chance.h"
 #include "levels/tangram/Outline.h"
 
 namespace quorrix::levels {
@@ -71,11 +72,6 @@ template <class Measure>
 int sum(const Tiling& tiling, Measure measure) {
     return std::transform_reduce(tiling.begin(), tiling.end(), 0, std::plus{},
                                  [&](const Outline& piece) { return std::invoke(measure, piece); });
-}
-
-template <class Item>
-void shuffle(std::vector<Item>& items, Random& random) {
-    for (int i = int(items.size()) - 1; i > 0; --i) std::swap(items[i], items[random.between(0, i)]);
 }
 
 int width(const Outline& piece) { return piece.extent().x; }
