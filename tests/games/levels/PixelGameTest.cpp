@@ -3,6 +3,7 @@
 #include "PixelPlaying.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Text.h"
+#include "engine/display/EditBox.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 #include "games/levels/pixels/FillPixelSelectWindow.h"
@@ -17,6 +18,7 @@ using Rows = std::vector<std::string>;
 
 constexpr GameType kType = GameType::FillPixels;
 constexpr char kNextLevelDialog[] = "dlg_next_level.jxe";
+constexpr int kMostDrawCalls = 16;
 
 int progress() { return UserDataManager::getInstance()->getCurrentLevel(kType); }
 
@@ -192,6 +194,35 @@ TEST_F(PixelGame, GoldComesOnlyWithANewPlayerLevel) {
     EXPECT_EQ(game.gold(), 100);
 }
 
+TEST_F(PixelGame, TheEditorsButtonsPassAPictureAndOpenOthers) {
+    openPicture(game, 0);
+    game.find("anim_editor")->setVisible(true);
+    game.tap("btn_pass_level");
+    ASSERT_TRUE(game.waitUntil([&] { return game.dialog() == kNextLevelDialog; }));
+    EXPECT_EQ(progress(), 0);
+    EXPECT_EQ(game.gold(), 100);
+    game.tap("btn_next");
+
+    for (const auto& [number, completed] : {std::pair{"3x", 0}, {"4", 3}}) {
+        game.find("anim_editor")->setVisible(true);
+        game.tap("btn_openlevels");
+        dynamic_cast<EditBox&>(*game.find("editbox")).setText(number);
+        game.tap("ok");
+        EXPECT_EQ(progress(), completed) << number;
+    }
+}
+
+TEST_F(PixelGame, AGameEndedInMidReplayKeepsItsPicture) {
+    openPicture(game, 0);
+    fillEverything();
+    game.tap("btn_5");
+    screen().endGame();
+    game.tap("restart");
+    EXPECT_FALSE(screen().isPaused());
+    EXPECT_EQ(work(), (Rows{"####", "#..#"}));
+    watchReplay();
+}
+
 TEST_F(PixelGame, PausingAtAnyPointOfTheReplayKeepsTheWholePicture) {
     openPicture(game, 0);
     fillEverything();
@@ -320,10 +351,10 @@ TEST_F(PixelGame, NumbersLieOnTheirPixelsAndTheLabelsAreReused) {
 
 // The pictures land in the build folder.
 struct PixelLook : testing::TestWithParam<Device> {
-    void look(const std::string& name, int mostDrawCalls = 16) {
+    void look(const std::string& name) {
         game.wait(1);
         const Picture picture = game.picture(concat("pixels_", GetParam().language, '_', name));
-        EXPECT_LE(picture.drawCalls(), mostDrawCalls) << name;
+        EXPECT_LE(picture.drawCalls(), kMostDrawCalls) << name;
     }
 
     Harness game{Save().level(kType, 2).guideUnseen(kType), GetParam()};
@@ -348,7 +379,7 @@ TEST_P(PixelLook, EveryScreen) {
             EXPECT_FALSE(Director::getInstance().needsRedraw());
             game.tap("pause");
             game.tap("sprite_1");
-            look("list", 24);  // Every picture is a texture of its own.
+            look("list");
             game.back();
         }
         for (const Pixel pixel : color.pixels) screen.setPixelWrapper(pixel);

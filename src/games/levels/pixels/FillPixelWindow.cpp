@@ -104,8 +104,10 @@ void FillPixelWindow::saveGame() {
 }
 
 void FillPixelWindow::onPauseAnswer(const std::string& name) {
-    if (name == "restart") WorkFiles(getLevelIndex()).remove();
-    LevelScreen::onPauseAnswer(name);
+    if (name != "restart") return LevelScreen::onPauseAnswer(name);
+    SNSFunction_umFinishLevel(info().levelName);
+    WorkFiles(getLevelIndex()).remove();
+    runGame();
 }
 
 PickerPage* FillPixelWindow::makeLevelPicker(const std::string& title, int first, int count) {
