@@ -200,12 +200,39 @@ TEST(BoxGame, AFriendIsInvitedAtMostOnceInThreeSeconds) {
 TEST(BoxGame, AReviveEmptiesTheThreeMiddleRows) {
     Harness game(Save(), {.videoReady = true});
     BoxPlayer box(game, levelFile(), 1);
+    game.press(box.gripOf(kDot));
     box->endGame();
+    game.release();
     game.tap("watch_video");
     game.finishVideo(0);
     game.wait(2);
     EXPECT_EQ(box.corner(2, 7), ".. .. ## .. .. .. ##");
     EXPECT_TRUE(isNear(game.picture().at(box.pointOf({0, 4})), {0x48, 0x50, 0x8c})) << "the cells show again";
+
+    EXPECT_TRUE(box.isInTray(kDot));
+    box.drag(kDot, {0, 0});
+    EXPECT_EQ(box.corner(2, 1), "3.") << "the finger that was down when the game ended is forgotten";
+}
+
+TEST(BoxGame, ARandomPieceTakesItsSlotInAColourThatTheFirstThreeLack) {
+    Harness game;
+    BoxPlayer box(game, levelFile(), 1);
+    for (int draw = 0; draw < 30; ++draw) {
+        const std::vector<int> before{box->getBlock(0).type(), box->getBlock(1).type(), box->getBlock(2).type()};
+        box->createRandomBlock(draw % 3);
+        EXPECT_THAT(before, testing::Not(testing::Contains(box->getBlock(draw % 3).type())));
+        EXPECT_EQ(box->getBlock(draw % 3).place(), DragBlockPWindow::kInTray);
+    }
+    box->createRandomBlock(3);
+    EXPECT_EQ(box->getPieceCount(), 3);
+}
+
+TEST(BoxGame, ARocketShowsOverItsCellAndRemovesItself) {
+    Harness game;
+    BoxPlayer box(game, levelFile(), 1);
+    box->showRocket({2, 1}, "1");
+    EXPECT_LT(glm::distance(game.centerOf("beam"), box.pointOf({2, 1})), 1);
+    EXPECT_TRUE(game.waitUntil([&] { return !game.find("beam"); }));
 }
 
 // The guide and the hint

@@ -109,6 +109,11 @@ void PuzzleScreen::resumeGame() {
     LevelScreen::resumeGame();
 }
 
+void PuzzleScreen::endGame() {
+    abandonTouch();
+    LevelScreen::endGame();
+}
+
 void PuzzleScreen::onPiecesEdited() {
     selected_ = kNoPiece;
     if (step_ != Step::Touching) step_ = Step::Idle;

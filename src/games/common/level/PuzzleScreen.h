@@ -25,6 +25,7 @@ public:
     void runGame() override;
     void pauseGame() override;
     void resumeGame() override;
+    void endGame() override;
     /// Also shows "anim_editor" while the editor is on.
     void updateUI() override;
 

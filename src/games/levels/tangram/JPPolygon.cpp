@@ -39,6 +39,7 @@ std::vector<Vec2> cornersOf(const Rect& box) {
 }
 
 /// The piece's triangles in map positions, each a little smaller, because `sat` counts touching as overlapping.
+/// Each shrinks once: a triangle that shrank again for every test would let a corner slip under its neighbour.
 std::vector<collide::polygon> collisionShapes(const JPPolygon& piece) {
     std::vector<t_points> triangles;
     piece.getTriangels(triangles);

@@ -39,6 +39,13 @@ TEST_F(TangramPiece, CollidesOnlyWhenItDoesMoreThanTouch) {
     EXPECT_FALSE(pieceOf({{0, 0}, {2, 2}})->isCollidedWithOther(*piece));
 }
 
+TEST_F(TangramPiece, AnOverlapOfAQuarterCellIsNotShrunkAway) {
+    const Ptr<JPPolygon> one = pieceOf({{0, 0}, {6, 0}, {6, 2}, {4, 2}, {4, 5}, {2, 5}, {0, 3}}, {2, 1});
+    const Ptr<JPPolygon> other = pieceOf({{0, 3}, {2, 5}, {4, 5}, {2, 7}, {2, 10}, {0, 10}});
+    EXPECT_TRUE(one->isCollidedWithOther(*other));
+    EXPECT_TRUE(other->isCollidedWithOther(*one));
+}
+
 TEST_F(TangramPiece, ListsItsCornersAndTheGridPointsInsideItsTriangles) {
     Points points;
     pieceOf(square(2, 2, 3), {5, 5})->getContainPoints(points);
