@@ -28,7 +28,7 @@ void openZoomed(test::Harness& game, float zoom) {
     screen->showWindow();
     auto& board = dynamic_cast<JXANIM::JXAScrollView&>(*game.find("scrollview"));
     board.setContentScale(zoom, board.convertToNodeSpace(kMiddle));
-    game.wait(1.1f);
+    game.wait(4);
 }
 
 /// A circle that starts and ends in the middle of the board.

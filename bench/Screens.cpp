@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameUtils.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Director.h"
 #include "games/arcade/falling/SavedWell.h"
@@ -9,7 +10,9 @@
 #include "games/common/SavedText.h"
 #include "games/common/board/Lattice.h"
 #include "support/Harness.h"
+#include "ui/menu/GameList.h"
 #include "ui/menu/MainWindow.h"
+#include "ui/pickers/LevelRoutes.h"
 
 namespace quorrix::bench {
 namespace {
@@ -22,6 +25,13 @@ constexpr int kFramesOfDrag = 20;
 constexpr int kFramesAfterGesture = 15;
 constexpr int kFramesOfDialog = 40;
 constexpr int kOpenings = 5;
+constexpr int kLastLevel = 349;
+/// By then the menu's cards have had their shake.
+constexpr float kSecondsToRest = 4;
+/// Between two steps of a falling piece.
+constexpr float kSecondsAfterOpening = 1.1f;
+/// The daily gift is taken, so that its box stands still.
+constexpr int kToday = 260615;
 
 enum class Gesture { Scroll, DragUp, Tap };
 
@@ -70,6 +80,8 @@ std::vector<Scenario> scenarios() {
         {"Hex Blocks", GameType::SixDragBlock, Gesture::DragUp, crowded(HexLattice(), "12,2,9")},
         {"Square Blocks", GameType::DragBlock, Gesture::DragUp, crowded(SquareLattice(8, 8), "16,18,7")},
         {"Hex Merge", GameType::SixDragBlockMix, Gesture::DragUp, crowded(HexLattice(), kSingle)},
+        {"Tangram", GameType::JigsawPuzzle, Gesture::DragUp, ""},
+        {"Box Puzzle", GameType::DragBlockPuzzle, Gesture::DragUp, ""},
         {"Falling Blocks", GameType::Tetris, Gesture::Tap, fullWell()},
         {"Number Merge", GameType::DragBlockMix, Gesture::DragUp, crowded(SquareLattice(6, 6), kSingle)},
         {"Star Pop", GameType::CrashBlockX, Gesture::Tap, fullOfGroups()},
@@ -78,6 +90,11 @@ std::vector<Scenario> scenarios() {
 
 void openScreen(Harness& game, GameType type) {
     if (type != GameType::None) game.open(type);
+    if (const char* file = levelFileOf(type)) {
+        game.page()->closeWindow();
+        openLevel(type, GameUtils::readDictionaryFromCache(file), kLastLevel);
+        game.step();
+    }
 }
 
 void closeScreen(Harness& game) {
@@ -93,7 +110,7 @@ public:
         const Vec2 onBoard{random_.real(30, 345), random_.real(170, 480)};
         const Vec2 inTray{random_.real(60, 315), 85};
         const Vec2 from = gesture == Gesture::DragUp ? inTray : onBoard;
-        const Vec2 to = gesture == Gesture::Scroll ? Vec2(from.x, 650 - from.y * 0.9f) : onBoard;
+        const Vec2 to = gesture == Gesture::Scroll ? from + Vec2(0, from.y < 325 ? 150 : -150) : onBoard;
         game_.press(from);
         for (int frame = 1; gesture != Gesture::Tap && frame <= kFramesOfDrag; ++frame) {
             runFrame([&] { game_.move(glm::mix(from, to, float(frame) / kFramesOfDrag)); });
@@ -133,7 +150,8 @@ private:
 ScreenFigures measure(Harness& game, Renderer& renderer, const Scenario& scenario) {
     const bool isMenu = scenario.type == GameType::None;
     ScreenFigures figures{.name = scenario.name};
-    game.restart(Save().game(scenario.type, scenario.savedText));
+    game.restart(Save().game(scenario.type, scenario.savedText).progress("today_reward_day", kToday));
+    game.wait(kSecondsToRest);
 
     std::vector<double> openings;
     for (int i = 0; i < kOpenings; ++i) {
@@ -145,12 +163,13 @@ ScreenFigures measure(Harness& game, Renderer& renderer, const Scenario& scenari
     }
     if (!isMenu) figures.opening = percentile(openings, 1);
 
-    game.wait(1.1f);
+    game.wait(kSecondsAfterOpening);
     figures.still = measureStillness(renderer);
 
     Player player(game, renderer);
     for (int i = 0; i < kGestures && game.dialog().empty(); ++i) player.make(scenario.gesture);
-    if (game.dialog().empty()) player.openDialog(isMenu ? "setting" : "pause");
+    if (game.dialog().empty())
+        player.openDialog(isMenu ? "setting" : levelFileOf(scenario.type) ? "btn_pause" : "pause");
     figures.frame = percentile(player.times, 0.99);
     figures.drawCalls = player.drawCalls;
     return figures;

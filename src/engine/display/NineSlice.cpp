@@ -53,6 +53,15 @@ Insets usableInsets(const Insets& asked, const Size& size) {
     return {in.left * across, in.top * up, in.right * across, in.bottom * up};
 }
 
+/// The two bands that cross a panel between its corners, if the frame is opaque there.
+std::optional<std::array<Rect, 2>> opaqueBands(const SpriteFrame& frame, const Insets& in, float scale, Size size) {
+    const auto [narrowest, widest] = std::minmax({in.left, in.top, in.right, in.bottom});
+    const float corner = widest * scale;
+    if (!frame.cornerReach() || *frame.cornerReach() > narrowest) return std::nullopt;
+    return std::array{Rect(0, corner, size.width, std::max(size.height - 2 * corner, 0.0f)),
+                      Rect(corner, 0, std::max(size.width - 2 * corner, 0.0f), size.height)};
+}
+
 }  // namespace
 
 NineSlice::NineSlice(const SpriteFrame* frame) {
@@ -100,7 +109,8 @@ void NineSlice::draw(Renderer& renderer, const Mat4& world) {
             quads[count++].mirror(size, flippedX_, flippedY_);
         }
     }
-    renderer.drawQuads(material(frame_->texture()), world, {quads.data(), count}, tint());
+    renderer.drawQuads(material(frame_->texture()), world, {quads.data(), count}, tint(),
+                       opaqueBands(*frame_, in, scale, size));
 }
 
 }  // namespace quorrix

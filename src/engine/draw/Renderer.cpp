@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/draw/RenderTarget.h"
 #include "engine/draw/Surface.h"
 #include "engine/draw/pass/Batcher.h"
+#include "engine/draw/pass/Culler.h"
 #include "engine/draw/pass/Painter.h"
 #include "engine/draw/pass/Recorder.h"
 
@@ -45,6 +47,10 @@ public:
     Color4B premultiplied(Color4B color) const {
         return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(adds_ ? 0 : 255)});
     }
+    /// Where the texture is opaque.
+    bool hidesWhatIsUnder(Color4B premultiplied) const {
+        return premultiplied.a == 255 && material_.blend == kBlendNormal && !material_.shader;
+    }
     /// Spares GL the blending, which in software is much of the cost of a background.
     void noteOpaqueColor() {
         if (!material_.texture && !material_.shader && material_.blend == kBlendNormal) material_.blend = kBlendReplace;
@@ -66,6 +72,14 @@ public:
                 origin_.w + x_.w * x + y_.w * y};
     }
 
+    std::array<Vec4, 2> cornersOf(const Rect& rect) const {
+        return {(*this)(rect.minX(), rect.minY()), (*this)(rect.maxX(), rect.maxY())};
+    }
+    /// Whether the plane faces the viewer unturned, within the depth that is drawn.
+    bool isUpright() const {
+        return x_ == Vec4(x_.x, 0, 0, 0) && y_ == Vec4(0, y_.y, 0, 0) && origin_.w == 1 && std::abs(origin_.z) < 1;
+    }
+
 private:
     Vec4 x_, y_, origin_;
 };
@@ -81,6 +95,7 @@ struct Renderer::Pass {
     View view;
     std::optional<Color4B> background;
     Recorder recorder;
+    Culler culler;
     Batcher batcher;
     int drawCalls = 0;
 };
@@ -97,11 +112,13 @@ void Renderer::begin(const View& view, std::optional<Color4B> background) {
 }
 
 void Renderer::end() {
-    auto& [view, background, recorder, batcher, drawCalls] = *pass_;
+    auto& [view, background, recorder, culler, batcher, drawCalls] = *pass_;
     recorder.sortByGlobalZ();
     // Clearing to a screen's ground colour costs far less than painting it.
     if (const auto backdrop = coversItsTarget(view) ? recorder.takeBackdrop() : std::nullopt) background = backdrop;
-    batcher.pack(recorder.items(), recorder.vertices(), {view.viewport.width, view.viewport.height});
+    const PixelSize viewport{view.viewport.width, view.viewport.height};
+    culler.cull(recorder.items(), recorder.vertices(), viewport);
+    batcher.pack(culler.items(), culler.vertices(), viewport);
     painter::paint(view, background, batcher);
     drawCalls += static_cast<int>(batcher.batches().size());
 }
@@ -132,7 +149,8 @@ void Renderer::drawTriangles(const Material& material, const Mat4& world, std::s
     recorder.commit(paint.material());
 }
 
-void Renderer::drawQuads(const Material& material, const Mat4& world, std::span<const Quad> quads, Color4B color) {
+void Renderer::drawQuads(const Material& material, const Mat4& world, std::span<const Quad> quads, Color4B color,
+                         const std::optional<std::array<Rect, 2>>& opaqueParts) {
     Recorder& recorder = pass_->recorder;
     Paint paint(material, recorder.isMasking());
     if (paint.leavesNoTrace(color) && !recorder.wantsShapesOnly()) return;
@@ -148,7 +166,10 @@ void Renderer::drawQuads(const Material& material, const Mat4& world, std::span<
         out[5] = {project(low.x, high.y), {uvLow.x, uvHigh.y}, color};
         out += kQuadCorners.size();
     }
-    recorder.commit(paint.material());
+    if (!opaqueParts || !paint.hidesWhatIsUnder(color) || !project.isUpright())
+        return recorder.commit(paint.material());
+    const std::array solid{project.cornersOf((*opaqueParts)[0]), project.cornersOf((*opaqueParts)[1])};
+    recorder.commit(paint.material(), solid);
 }
 
 void Renderer::drawModel(const Material& material, const Mat4& world, std::span<const ModelVertex> vertices,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,7 +47,9 @@ public:
 
     /// Three vertices to a triangle; `tint` multiplies their colours.
     void drawTriangles(const Material& material, const Mat4& world, std::span<const Vertex> vertices, Color4B tint);
-    void drawQuads(const Material& material, const Mat4& world, std::span<const Quad> quads, Color4B color);
+    /// Naming the parts where the texture is opaque spares the drawing of what lies under them.
+    void drawQuads(const Material& material, const Mat4& world, std::span<const Quad> quads, Color4B color,
+                   const std::optional<std::array<Rect, 2>>& opaqueParts = std::nullopt);
     /// Depth hides nothing: later triangles lie over earlier ones.
     void drawModel(const Material& material, const Mat4& world, std::span<const ModelVertex> vertices, Color4B color);
 

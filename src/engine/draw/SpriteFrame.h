@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/draw/Texture.h"
@@ -20,6 +22,8 @@ public:
     Size size() const { return size_; }
     /// The bottom left of the trimmed picture within the untrimmed one.
     Vec2 offset() const { return offset_; }
+    /// For a picture that is opaque but for its corners, as a panel is: how far these reach in along each side.
+    std::optional<float> cornerReach() const { return cornerReach_; }
     /// The trimmed picture in its place within the untrimmed size.
     Quad quad() const { return texture_->quadOf(rect_, offset_); }
 
@@ -28,6 +32,7 @@ private:
     Rect rect_;
     Size size_;
     Vec2 offset_;
+    std::optional<float> cornerReach_;
 };
 
 }  // namespace quorrix

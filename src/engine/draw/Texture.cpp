@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/base/Numbers.h"
 #include "engine/draw/ContentScale.h"
 
 namespace quorrix {
@@ -40,6 +41,25 @@ Size Texture::size() const {
 bool Texture::hasPowerOfTwoSize() const {
     return std::has_single_bit(static_cast<unsigned>(pixelSize_.width)) &&
            std::has_single_bit(static_cast<unsigned>(pixelSize_.height));
+}
+
+std::optional<float> Texture::cornerReachIn(const Rect& area) const {
+    const auto toPixels = [this](float points) { return saturate<std::int16_t>(points * pixelsPerPoint_ + 0.5f); };
+    const PixelRect rect{toPixels(area.minX()), toPixels(area.minY()), toPixels(area.size.width),
+                         toPixels(area.size.height)};
+    const bool isWithin = intersection(rect, {0, 0, pixelSize_.width, pixelSize_.height}) == rect;
+    if (format_ != Format::Color || pixels_.empty() || !isWithin) return std::nullopt;
+
+    int reach = 0;
+    for (int y = 0; y < rect.height; ++y) {
+        const std::uint8_t* row = &pixels_[((rect.y + y) * pixelSize_.width + rect.x) * Image::kBytesPerPixel];
+        for (int x = 0; x < rect.width; ++x) {
+            if (row[x * Image::kBytesPerPixel + 3] == 255) continue;
+            reach = std::max({reach, std::min(x + 1, rect.width - x), std::min(y + 1, rect.height - y)});
+            if (2 * reach >= std::min(rect.width, rect.height)) return std::nullopt;
+        }
+    }
+    return static_cast<float>(reach) / pixelsPerPoint_;
 }
 
 Quad Texture::quadOf(const Rect& rect, Vec2 bottomLeft) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     bool hasPowerOfTwoSize() const;
     /// Shows a rectangle, in points from the top left, at its own size.
     Quad quadOf(const Rect& rect, Vec2 bottomLeft) const;
+
+    /// For an area that is opaque but for its corners, how far these reach in along each side, in points. Nothing for
+    /// any other, and once the texture has been drawn and has let go of its pixels.
+    std::optional<float> cornerReachIn(const Rect& area) const;
 
     Filter filter() const { return filter_; }
     void setFilter(Filter filter);

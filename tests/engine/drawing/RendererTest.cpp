@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/display/ClipNode.h"
 #include "engine/display/DrawNode.h"
+#include "engine/display/NineSlice.h"
 #include "engine/draw/Surface.h"
 #include "engine/draw/shader/ShaderState.h"
 #include "engine/text/Label.h"
@@ -164,6 +165,65 @@ TEST_F(Rendering, ReorderingNeverChangesThePicture) {
     const Picture picture = Picture::of(*scene, {kSide, kSide});
     EXPECT_TRUE(textOf(picture.image()) == textOf(expected));
     EXPECT_LT(picture.drawCalls(), 300) << "nothing was reordered";
+}
+
+/// Shaded, so that a slip of the texture shows, and opaque but for its corners.
+Ptr<Texture> panelTexture() {
+    constexpr int kSide = 24;
+    Image image({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inCorner = std::min(x, kSide - 1 - x) + std::min(y, kSide - 1 - y) < 6;
+            image.setPixel(x, y, {uint8_t(135 + 5 * x), uint8_t(135 + 5 * y), 255, uint8_t(inCorner ? 100 : 255)});
+        }
+    }
+    return make<Texture>(std::move(image));
+}
+
+Picture pictureOfPanels(const SpriteFrame* frame, uint64_t seed) {
+    Random random(seed);
+    const auto panels = make<Node>();
+    for (int i = 0; i < 16; ++i) {
+        const auto panel = make<NineSlice>(frame);
+        panel->setPosition(random.real(0, 400), random.real(0, 400));
+        panel->setPreferredSize({random.real(20, 380), random.real(20, 380)});
+        panel->setColor(rgb(uint32_t(random.next())));
+        const int oddity = random.between(0, 11);
+        if (oddity == 0) panel->setOpacity(254 - 10 * i);
+        if (oddity == 1) panel->setRotation(20);
+        if (oddity == 2) panel->setScaleX(-1);
+        if (oddity == 3) panel->setBlend(kBlendAdditive);
+        if (oddity == 4) panel->setGlobalZOrder(-1);
+        const Rect mask{panel->getPosition() - 100.f, {150, 150}};
+        const Ptr<Node> stencil = oddity == 5   ? stencilShape(mask)
+                                  : oddity == 6 ? Ptr<Node>(box(mask, kWhite))
+                                                : nullptr;
+        panels->addChild(stencil ? Ptr<Node>(clipOf(stencil, panel)) : Ptr<Node>(panel));
+    }
+    return Picture::of(*panels, {400, 400});
+}
+
+TEST_F(Rendering, SkippingWhatPanelsHideNeverChangesThePicture) {
+    const Ptr<Texture> texture = panelTexture();
+    const auto known = make<SpriteFrame>(texture);
+    pictureOfPanels(known, 0);
+    const auto unknown = make<SpriteFrame>(texture);  // Made after the pixels have gone to GL.
+    ASSERT_TRUE(known->cornerReach() && !unknown->cornerReach());
+
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        const Picture culled = pictureOfPanels(known, seed), whole = pictureOfPanels(unknown, seed);
+        EXPECT_TRUE(std::ranges::equal(culled.image().bytes(), whole.image().bytes(),
+                                       [](int a, int b) { return std::abs(a - b) <= 3; }))
+            << "seed " << seed;
+    }
+}
+
+TEST_F(Rendering, WhatAPanelHidesWholeCostsNoCall) {
+    const auto panel = make<NineSlice>(make<SpriteFrame>(panelTexture()));
+    panel->setPreferredSize({300, 300});
+    scene->addChild(box({10, 10, 50, 50}, kRed));
+    scene->addChild(panel);
+    EXPECT_EQ(Picture::of(*scene, {200, 200}).drawCalls(), 1);
 }
 
 TEST_F(Rendering, DrawsToAViewportOfTheSurfaceWithACustomProgram) {

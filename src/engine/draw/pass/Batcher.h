@@ -47,6 +47,7 @@ struct DrawItem {
     float globalZ = 0.0f;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    std::array<PixelRect, 2> solid{};  ///< Pixels through which nothing earlier shows.
 };
 
 /// One draw call.

@@ -56,7 +56,7 @@ std::span<ClipVertex> Recorder::prepare(std::size_t vertexCount) {
     return {vertices_.data() + vertexCount_, vertexCount};
 }
 
-void Recorder::commit(const Material& material) {
+void Recorder::commit(const Material& material, std::span<const std::array<Vec4, 2>> solid) {
     const PixelRect bounds = intersection(boundsOf({vertices_.data() + vertexCount_, preparedCount_}), scissor_);
     if (intersection(bounds, visible_).empty()) return;
     items_.push_back({{material, scissor_, stencil_},
@@ -65,6 +65,14 @@ void Recorder::commit(const Material& material) {
                       static_cast<std::uint32_t>(vertexCount_),
                       static_cast<std::uint32_t>(preparedCount_)});
     vertexCount_ += preparedCount_;
+
+    // Inside a stencil there is no telling which pixels get painted.
+    for (std::size_t i = 0; i < solid.size() && stencil_ == StencilState{}; ++i) {
+        constexpr float kEdgeMargin = -1;
+        const Vec2 one = toPixels(solid[i][0]), other = toPixels(solid[i][1]);
+        const PixelRect inside = pixelsWithin(glm::min(one, other), glm::max(one, other), kEdgeMargin, viewport_);
+        items_.back().solid[i] = intersection(inside, scissor_);
+    }
 }
 
 void Recorder::beginMask(bool inverted, float alphaThreshold) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,7 +23,8 @@ public:
 
     /// Room for the vertices of the next item. Fill it, then call `commit`.
     std::span<ClipVertex> prepare(std::size_t vertexCount);
-    void commit(const Material& material);
+    /// `solid` are upright rectangles, by two opposite corners, that the item fills with opaque colour.
+    void commit(const Material& material, std::span<const std::array<Vec4, 2>> solid = {});
 
     void beginMask(bool inverted, float alphaThreshold);
     void beginClipped();
