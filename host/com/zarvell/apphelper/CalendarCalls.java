@@ -1,24 +1,24 @@
 package com.zarvell.apphelper;
 
-import java.time.Instant;
-import java.time.LocalDate;
 import java.time.LocalDateTime;
 import java.time.ZoneId;
+import java.time.ZoneOffset;
 import java.time.format.DateTimeParseException;
+import java.util.TimeZone;
 
 /** The clock and the calendar, in the computer's time zone. A time is in seconds since 1970. */
 public interface CalendarCalls {
-    default long getCurrentTime() { return Instant.now().getEpochSecond(); }
-    default int getTodayDate() { return dateNumber(LocalDateTime.now()); }
-    default int getCurrentYear() { return LocalDateTime.now().getYear(); }
-    default int getCurrentMonth() { return LocalDateTime.now().getMonthValue(); }
-    default int getTodayDay() { return LocalDateTime.now().getDayOfMonth(); }
-    default int getCurrentHour() { return LocalDateTime.now().getHour(); }
-    default int getCurrentMinute() { return LocalDateTime.now().getMinute(); }
-    default int getCurrentSecond() { return LocalDateTime.now().getSecond(); }
+    default long getCurrentTime() { return System.currentTimeMillis() / 1000; }
+    default int getTodayDate() { return dateNumber(now()); }
+    default int getCurrentYear() { return now().getYear(); }
+    default int getCurrentMonth() { return now().getMonthValue(); }
+    default int getTodayDay() { return now().getDayOfMonth(); }
+    default int getCurrentHour() { return now().getHour(); }
+    default int getCurrentMinute() { return now().getMinute(); }
+    default int getCurrentSecond() { return now().getSecond(); }
 
     /** 1 on Sunday to 7 on Saturday. */
-    default int getCurrentWeekDay() { return LocalDate.now().getDayOfWeek().getValue() % 7 + 1; }
+    default int getCurrentWeekDay() { return now().getDayOfWeek().getValue() % 7 + 1; }
 
     default int getCurDayUseTime(int time) { return dateNumber(at(time)); }
     default int getTodayDay(int time) { return at(time).getDayOfMonth(); }
@@ -40,8 +40,12 @@ public interface CalendarCalls {
     default boolean isInChristmas() { return false; }
     default int getChristmasEndTime() { return 0; }
 
-    private static LocalDateTime at(int time) {
-        return LocalDateTime.ofInstant(Instant.ofEpochSecond(time), ZoneId.systemDefault());
+    private LocalDateTime now() { return at(getCurrentTime()); }
+
+    /** Through {@code ZoneId} the launch would read the table of all time zones a second time. */
+    private static LocalDateTime at(long time) {
+        int offset = TimeZone.getDefault().getOffset(time * 1000) / 1000;
+        return LocalDateTime.ofEpochSecond(time + offset, 0, ZoneOffset.UTC);
     }
 
     private static int dateNumber(LocalDateTime day) {

@@ -1,6 +1,5 @@
 package com.zarvell.host;
 
-import com.zarvell.apphelper.RequestSigner;
 import com.zarvell.apphelper.SNSGameHelper;
 import com.zarvell.storage.PlayerFiles;
 import java.io.IOException;
@@ -26,7 +25,6 @@ public final class Main {
     }
 
     private static boolean play() {
-        RequestSigner.warmUp();
         try {
             Engine.loadLibrary();
         } catch (UnsatisfiedLinkError e) {
