@@ -5,6 +5,7 @@
 #include "data/GVDataManager.h"
 #include "data/GVSound.h"
 #include "data/GameUtils.h"
+#include "engine/app/MessageBox.h"
 #include "engine/base/Numbers.h"
 #include "engine/events/NotificationCenter.h"
 #include "platform/SNSFunction.h"
@@ -124,11 +125,15 @@ void GameUtils::showGoldDialog(Node* parent, JXAnimNode* target, std::function<v
     const auto onButton = [videoReady, offer = GoldOffer{dialog, target, std::move(onGold)}](int,
                                                                                              const std::string& name) {
         if (name != "btn_advertise") return true;
-        if (videoReady) offer.playVideo();
+        if (videoReady) {
+            offer.playVideo();
+        } else {
+            showNotice(localizedString("txt_no_video"));
+        }
         return false;
     };
     dialog->showDialog(parent, onButton, !startVideo);
-    if (startVideo) onButton(XDialog::kNoButton, "btn_advertise");
+    if (startVideo && videoReady) onButton(XDialog::kNoButton, "btn_advertise");
 }
 
 }  // namespace quorrix

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/GameUtils.h"
+#include "engine/nodes/Director.h"
 #include "scene/core/JXACreator.h"
 #include "support/Harness.h"
 #include "ui/SceneParts.h"
@@ -32,12 +33,13 @@ TEST(GoldDialog, PaysByTheVideosResult) {
     }
 }
 
-TEST(GoldDialog, WithoutAVideoItOnlyCloses) {
+TEST(GoldDialog, WithoutAVideoItSaysSo) {
     Harness game;
     game.tap("btn_gold");
     EXPECT_TRUE(game.showsFrame("sprite", "adbutton2.png"));
     game.tap("btn_advertise");
     EXPECT_FALSE(game.java().isVideoPlaying());
+    EXPECT_NE(Director::getInstance().getOverlay().getChildByName("notice"), nullptr);
     EXPECT_EQ(game.dialog(), kGoldDialog);
 }
 
