@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/OptionalText.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Values.h"
-#include "engine/jni/JavaGateway.h"
 
 namespace quorrix {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/OptionalText.h"
 #include "engine/base/Ref.h"
-#include "engine/jni/JavaGateway.h"
 
 namespace quorrix {
 

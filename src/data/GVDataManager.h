@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/BubbleLevelDelegate.h"
+#include "cloud/levels/BubbleLevelDelegate.h"
 #include "data/records/activity/DailyRewards.h"
 #include "data/records/activity/DailyTasks.h"
 #include "data/records/activity/Discounts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/jni/JavaGateway.h"
+#include "engine/base/OptionalText.h"
 
 namespace quorrix {
 

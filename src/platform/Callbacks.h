@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/jni/JavaGateway.h"
+#include "engine/base/OptionalText.h"
 
 namespace quorrix {
 

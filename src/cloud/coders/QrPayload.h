@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/coders/AES.h"
-#include "engine/jni/JavaGateway.h"
+#include "engine/base/OptionalText.h"
 
 namespace quorrix {
 

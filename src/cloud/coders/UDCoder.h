@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/jni/JavaGateway.h"
+#include "engine/base/OptionalText.h"
 
 namespace quorrix {
 

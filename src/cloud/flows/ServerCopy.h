@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/jni/JavaGateway.h"
+#include "engine/base/OptionalText.h"
 
 namespace quorrix {
 

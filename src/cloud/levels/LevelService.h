@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cloud/BubbleLevelDelegate.h"
+#include "cloud/levels/BubbleLevelDelegate.h"
 #include "cloud/levels/BubbleLevelInfo.h"
+#include "engine/base/OptionalText.h"
 #include "engine/base/Values.h"
-#include "engine/jni/JavaGateway.h"
 
 namespace quorrix {
 

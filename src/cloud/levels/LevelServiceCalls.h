@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-#include "engine/jni/JavaGateway.h"
+#include "engine/base/OptionalText.h"
 
 // The calls into the Java side's level service, and its one call back.
 

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <variant>
 
-namespace quorrix {
+#include "engine/base/OptionalText.h"
 
-/// A text that may be missing altogether, which is not the same as being empty.
-using OptionalText = std::optional<std::string>;
+namespace quorrix {
 
 /// A Java object that is reached through a static method of its class, anew for every call.
 struct JavaService {
