@@ -26,7 +26,8 @@ TEST_F(HostTest, WhatTheHostTakesForASaveTheGameCanRead) { run("SaveChecks", "pa
 TEST_F(HostTest, AFailedWriteIsReportedAndLeavesTheOldFile) { run("StorageChecks", "failedWrite"); }
 TEST_F(HostTest, ValuesOutliveTheProcess) { run("StorageChecks", "values"); }
 
-TEST_F(HostTest, SharesPicturesAndSignaturesAreReal) { run("ServiceChecks", "services"); }
+TEST_F(HostTest, SharesAndPicturesAreReal) { run("ServiceChecks", "services"); }
+TEST_F(HostTest, SignaturesAreTheStandardOnes) { run("ServiceChecks", "signatures"); }
 TEST_F(HostTest, TheCalendarCountsAsTheGameExpects) { run("ServiceChecks", "calendar"); }
 
 using LongHostTest = HostTest;

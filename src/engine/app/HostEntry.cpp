@@ -1,7 +1,6 @@
-// The native half of the Java class com.zarvell.host.Engine.
+#include "engine/app/HostEntry.h"
 
 #include <SDL.h>
-#include <jni.h>
 
 #include <memory>
 
@@ -35,14 +34,15 @@ std::vector<std::string> textsOf(JNIEnv* env, jobjectArray array) {
     return texts;
 }
 
-/// Wraps a java.util.function.IntConsumer, which it keeps alive.
-std::function<void(int)> consumerOf(JNIEnv* env, jobject consumer) {
-    const std::shared_ptr<_jobject> held(env->NewGlobalRef(consumer),
+/// Hands the answer of a box to a Java `Engine.Answer`, which it keeps alive.
+std::function<void(int)> answerTo(JNIEnv* env, jobject listener, std::shared_ptr<const std::string> typed) {
+    const std::shared_ptr<_jobject> held(env->NewGlobalRef(listener),
                                          [](jobject object) { jni::environment()->DeleteGlobalRef(object); });
-    return [held](int value) {
+    return [held, typed = std::move(typed)](int button) {
         JNIEnv* env = jni::environment();
-        if (const jmethodID accept = jni::findMethod(env, held.get(), {"accept", "(I)V"})) {
-            env->CallVoidMethod(held.get(), accept, value);
+        const jni::LocalFrame frame(env);
+        if (const jmethodID accept = jni::findMethod(env, held.get(), {"accept", "(ILjava/lang/String;)V"})) {
+            env->CallVoidMethod(held.get(), accept, button, jni::toJava(env, typed->c_str()));
             jni::clearException(env, "accept");
         }
     };
@@ -58,33 +58,36 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT jboolean Java_com_zarvell_host_Engine_launch(JNIEnv* env, jclass, jstring content, jstring data) {
+jboolean Java_com_zarvell_host_Engine_launch(JNIEnv* env, jclass, jstring content, jstring data) {
     Files::instance().setContentFolder(textOf(env, content));
     Files::instance().setWritableFolder(textOf(env, data));
     frameLoop() = FrameLoop::launch({kWindowTitle, kWindowSize});
     return frameLoop() != nullptr;
 }
 
-JNIEXPORT jboolean Java_com_zarvell_host_Engine_step(JNIEnv*, jclass) { return frameLoop() && frameLoop()->runFrame(); }
+jboolean Java_com_zarvell_host_Engine_step(JNIEnv*, jclass) { return frameLoop() && frameLoop()->runFrame(); }
 
-JNIEXPORT void Java_com_zarvell_host_Engine_finish(JNIEnv*, jclass) {
+void Java_com_zarvell_host_Engine_finish(JNIEnv*, jclass) {
     if (const auto loop = std::move(frameLoop())) loop->finish();
 }
 
-JNIEXPORT void Java_com_zarvell_host_Engine_showNotice(JNIEnv* env, jclass, jstring text) {
-    showNotice(textOf(env, text));
+void Java_com_zarvell_host_Engine_showNotice(JNIEnv* env, jclass, jstring text) { showNotice(textOf(env, text)); }
+
+void Java_com_zarvell_host_Engine_showMessageBox(JNIEnv* env, jclass, jstring title, jstring text, jobjectArray buttons,
+                                                 jboolean withField, jobject answer) {
+    const auto typed = std::make_shared<std::string>();
+    showMessageBox({.title = textOf(env, title),
+                    .text = textOf(env, text),
+                    .buttons = textsOf(env, buttons),
+                    .onAnswer = answerTo(env, answer, typed),
+                    .field = withField ? typed : nullptr});
 }
 
-JNIEXPORT void Java_com_zarvell_host_Engine_showMessageBox(JNIEnv* env, jclass, jstring title, jstring text,
-                                                           jobjectArray buttons, jobject answer) {
-    showMessageBox({textOf(env, title), textOf(env, text), textsOf(env, buttons), consumerOf(env, answer)});
+jboolean Java_com_zarvell_host_Engine_setClipboard(JNIEnv* env, jclass, jstring text) {
+    return SDL_SetClipboardText(textOf(env, text).c_str()) == 0;
 }
 
-JNIEXPORT void Java_com_zarvell_host_Engine_setClipboard(JNIEnv* env, jclass, jstring text) {
-    SDL_SetClipboardText(textOf(env, text).c_str());
-}
-
-JNIEXPORT jstring Java_com_zarvell_host_Engine_getClipboard(JNIEnv* env, jclass) {
+jstring Java_com_zarvell_host_Engine_getClipboard(JNIEnv* env, jclass) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return jni::toJava(env, text.get());
 }

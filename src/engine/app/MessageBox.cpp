@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/display/ColorLayer.h"
+#include "engine/display/EditBox.h"
 #include "engine/display/NineSlice.h"
 #include "engine/nodes/Director.h"
 #include "engine/text/Label.h"
@@ -46,7 +47,7 @@ Ptr<SpriteFrame> makeDisc() {
     return make<SpriteFrame>(make<Texture>(std::move(disc)));
 }
 
-Ptr<Node> makePanel(Size size, Color3B color) {
+Ptr<NineSlice> makePanel(Size size, Color3B color) {
     auto panel = make<NineSlice>(makeDisc());
     const float radius = panel->getFrame()->size().width / 2 - 0.5f;
     panel->setInsets({radius, radius, radius, radius});
@@ -61,6 +62,16 @@ Ptr<Node> makeText(const std::string& text, float size, Color3B color) {
     label->setHorizontalAlignment(HAlign::Center);
     label->setColor(color);
     return label;
+}
+
+Ptr<EditBox> makeField() {
+    constexpr Size kSize{kInnerWidth, kButtonHeight};
+    auto field = make<EditBox>();
+    field->setContentSize(kSize);
+    field->setBackground(makePanel(kSize, kInk));
+    field->setFontSize(kCaptionSize);
+    field->beginEditing();
+    return field;
 }
 
 /// A panel with the rows on it, top to bottom.
@@ -79,11 +90,13 @@ Ptr<Node> makeColumn(const std::vector<Ptr<Node>>& rows, float width, float padd
 
 class MessageBoxView : public ColorLayer {
 public:
-    explicit MessageBoxView(MessageBox box) : ColorLayer(kShade), box_(std::move(box)) {
+    explicit MessageBoxView(MessageBox box)
+        : ColorLayer(kShade), box_(std::move(box)), field_(box_.field ? makeField() : nullptr) {
         if (box_.buttons.empty()) box_.buttons = MessageBox{}.buttons;
         std::vector<Ptr<Node>> rows;
         if (!box_.title.empty()) rows.push_back(makeText(box_.title, kTitleSize, kWhite));
         if (!box_.text.empty()) rows.push_back(makeText(box_.text, kTextSize, rows.empty() ? kWhite : kQuietText));
+        if (field_) rows.push_back(field_);
         rows.push_back(make<Node>());
         for (const std::string& caption : box_.buttons) rows.push_back(addButton(caption));
 
@@ -136,11 +149,13 @@ private:
     }
 
     void answer(int button) {
+        if (field_) *box_.field = field_->getText();
         removeFromParent();
         if (const auto onAnswer = std::exchange(box_.onAnswer, nullptr)) onAnswer(button);
     }
 
     MessageBox box_;
+    Ptr<EditBox> field_;
     std::vector<Ptr<Node>> buttons_;
 };
 

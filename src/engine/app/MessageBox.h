@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct MessageBox {
     std::vector<std::string> buttons{"OK"};
     /// Hears the index of the button that was pressed.
     std::function<void(int button)> onAnswer;
+    /// With one, the box has a line to type in. It receives the line before `onAnswer` runs.
+    std::shared_ptr<std::string> field;
 };
 
 /// The box is a child of the director's overlay; its buttons are its descendants, named by their captions.

@@ -2,6 +2,7 @@ package com.zarvell.apphelper;
 
 import com.zarvell.host.Engine;
 import com.zarvell.storage.Json;
+import java.nio.file.Path;
 import java.util.Map;
 import java.util.Objects;
 
@@ -26,11 +27,7 @@ public interface CommandCalls {
             }
             case ADVERT_WALL -> Message.NO_OFFERS.show();
             case HELPER_QUERY -> Engine.post(() -> SNSGameHelper.processFuncCallbackIIV(request, FAILED, null));
-            case SHARE -> {
-                Engine.setClipboard((text(command, "title") + " " + text(command, "url")).strip());
-                Message.SHARE_COPIED.show();
-                answer(request, SHARED);
-            }
+            case SHARE -> answer(request, share(command));
             default -> {} // Advert placements and points: the player has asked for nothing.
         }
         return null;
@@ -52,6 +49,19 @@ public interface CommandCalls {
 
     /** Refused, so the game waits for no answer. */
     default boolean postRequest(int request, int kind, String text, int value) { return false; }
+
+    /** The text goes to the clipboard. A picture goes to the album, since the clipboard takes none. */
+    private static int share(Map<String, Object> command) {
+        if (!Engine.setClipboard((text(command, "title") + " " + text(command, "url")).strip())) {
+            Message.COPY_FAILED.show();
+            return FAILED;
+        }
+        String picture = text(command, "image");
+        Path album = picture.isEmpty() ? null : Album.add(picture);
+        if (album == null) Message.SHARE_COPIED.show();
+        else Message.SHARE_WITH_PICTURE.show(album);
+        return SHARED;
+    }
 
     private static void answer(int request, int value) {
         Engine.post(() -> SNSGameHelper.processFuncCallback(request, value));

@@ -1,9 +1,6 @@
 package com.zarvell.apphelper;
 
 import com.zarvell.host.Engine;
-import java.io.IOException;
-import java.nio.file.Files;
-import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 
 /** The computer and the program: language, version, clipboard and pictures. */
@@ -27,27 +24,14 @@ public interface DeviceCalls {
         return character >= '\u231a' && Character.getType(character) == Character.OTHER_SYMBOL;
     }
 
-    default void copyToClipboard(String text) { Engine.setClipboard(text); }
-
-    /** Copies the picture into the player's picture folder, or beside the save if there is no such folder. */
-    default void saveImgToPhoto(String path) {
-        Path pictures = Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")), "Pictures");
-        Path album = Files.isDirectory(pictures) ? pictures : Engine.dataFolder().resolve("pictures");
-        try {
-            Files.createDirectories(album);
-            Files.copy(Path.of(path), unusedPictureName(album));
-            Engine.showNotice(Message.PICTURE_SAVED.text(album));
-        } catch (IOException | InvalidPathException e) {
-            System.err.println("Quorrix error: cannot save a picture in " + album + ": " + e);
-            Message.PICTURE_FAILED.show();
-        }
+    default void copyToClipboard(String text) {
+        if (!Engine.setClipboard(text)) Message.COPY_FAILED.show();
     }
 
-    private static Path unusedPictureName(Path album) {
-        for (int number = 1; ; number++) {
-            Path candidate = album.resolve("Quorrix-" + number + ".png");
-            if (!Files.exists(candidate)) return candidate;
-        }
+    default void saveImgToPhoto(String path) {
+        Path album = Album.add(path);
+        if (album == null) Message.PICTURE_FAILED.show();
+        else Message.PICTURE_SAVED.show(album);
     }
 
     // What only a phone or a store edition has

@@ -31,12 +31,13 @@ enum Message {
             "云端存档已损坏，已保留本地存档。"),
 
     SHARE_COPIED("Copied. Paste it anywhere to share.", "Copiado. Cole onde quiser compartilhar.", "已复制，粘贴即可分享。"),
+    SHARE_WITH_PICTURE(
+            "The text is copied, and the picture is saved in %s",
+            "O texto foi copiado e a imagem foi salva em %s",
+            "文字已复制，图片已保存到 %s"),
+    COPY_FAILED("The text could not be copied.", "Não foi possível copiar o texto.", "无法复制文字。"),
     PICTURE_SAVED("Picture saved in %s", "Imagem salva em %s", "图片已保存到 %s"),
     PICTURE_FAILED("The picture could not be saved.", "Não foi possível salvar a imagem.", "无法保存图片。"),
-    INPUT_FROM_CLIPBOARD(
-            "Copy the text to the clipboard first: it is taken from there.",
-            "Copie antes o texto para a área de transferência: ele será lido de lá.",
-            "请先将文字复制到剪贴板，游戏会从那里读取。"),
 
     NO_PURCHASES("Purchases are not available here.", "As compras não estão disponíveis aqui.", "此处无法购买。"),
     NO_VIDEOS("Videos are not available here.", "Os vídeos não estão disponíveis aqui.", "此处无法播放视频。"),
@@ -66,5 +67,9 @@ enum Message {
     /** Shows the text as a notice that goes away by itself. */
     void show() {
         Engine.showNotice(text());
+    }
+
+    void show(Object inserted) {
+        Engine.showNotice(text(inserted));
     }
 }

@@ -30,13 +30,15 @@ public abstract class StorageCalls {
 
     /** Hands the save to the game that has just been launched, and tells the player if it had to be set aside. */
     public final void start() {
+        // A game that starts afresh must not outrank the cloud's copy with the counter of the save that was lost.
+        if (files.save.get().isEmpty()) files.preferences.set(LEAST_SAVE_COUNTER, null);
         loadGameData();
         // Written back as it is, so that the player hears of a full disk now and not in the middle of a game.
         if (!files.save.get().isEmpty()) files.save.set(files.save.get());
         Path damaged = files.save.keptAside();
         if (damaged == null) return;
         Engine.showAlert(Message.DAMAGED_SAVE_TITLE.text(), Message.DAMAGED_SAVE_TEXT.text(damaged.getFileName()),
-                new String[] {Message.OK.text()}, button -> {});
+                Message.OK.text());
     }
 
     /** Takes the last save request of the game that has just ended. */

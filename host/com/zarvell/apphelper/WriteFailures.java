@@ -30,7 +30,6 @@ final class WriteFailures implements BackgroundWriter.FailureListener {
     }
 
     private static void explain(Path folder) {
-        Engine.showAlert(Message.CANNOT_SAVE_TITLE.text(), Message.CANNOT_SAVE_TEXT.text(folder),
-                new String[] {Message.OK.text()}, button -> {});
+        Engine.showAlert(Message.CANNOT_SAVE_TITLE.text(), Message.CANNOT_SAVE_TEXT.text(folder), Message.OK.text());
     }
 }

@@ -4,10 +4,14 @@ import java.net.URISyntaxException;
 import java.nio.file.Path;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
-import java.util.function.IntConsumer;
 
-/** The native engine as the Java side sees it. Only {@link #post} and {@link #quit} may be called off the frame thread. */
+/** The native engine as the Java side sees it. Off the frame thread, use only {@link #post} and {@link #quit}. */
 public final class Engine {
+    /** Hears the index of the button that closed an alert, and what stood in its field. */
+    public interface Answer {
+        void accept(int button, String typed);
+    }
+
     private static final Queue<Runnable> posted = new ConcurrentLinkedQueue<>();
     private static volatile boolean quitting;
 
@@ -17,8 +21,11 @@ public final class Engine {
     public static Path dataFolder() {
         String base = System.getenv("XDG_DATA_HOME");
         if (base != null && base.startsWith("/")) return Path.of(base, "quorrix");
-        String home = System.getenv().getOrDefault("HOME", System.getProperty("user.home"));
-        return Path.of(home, ".local", "share", "quorrix");
+        return homeFolder().resolve(".local/share/quorrix");
+    }
+
+    public static Path homeFolder() {
+        return Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")));
     }
 
     public static Path contentFolder() {
@@ -58,11 +65,17 @@ public final class Engine {
     public static native void showNotice(String text);
 
     /** The first button is the primary one and the back key presses the last. The answer comes between two frames. */
-    public static void showAlert(String title, String text, String[] buttons, IntConsumer answer) {
-        showMessageBox(title, text, buttons, button -> post(() -> answer.accept(button)));
+    public static void showAlert(String title, String text, String[] buttons, boolean withField, Answer answer) {
+        showMessageBox(title, text, buttons, withField, (button, typed) -> post(() -> answer.accept(button, typed)));
     }
 
-    public static native void setClipboard(String text);
+    /** An alert whose answer nobody waits for. */
+    public static void showAlert(String title, String text, String... buttons) {
+        showMessageBox(title, text, buttons, false, (button, typed) -> {});
+    }
+
+    /** False if the desktop did not take the text. */
+    public static native boolean setClipboard(String text);
 
     public static native String getClipboard();
 
@@ -70,7 +83,8 @@ public final class Engine {
 
     private static native boolean step();
 
-    private static native void showMessageBox(String title, String text, String[] buttons, IntConsumer answer);
+    private static native void showMessageBox(
+            String title, String text, String[] buttons, boolean withField, Answer answer);
 
     private static Path programFolder() {
         try {

@@ -2,6 +2,7 @@ package com.zarvell.storage;
 
 import java.util.Collections;
 import java.util.Map;
+import java.util.Objects;
 import java.util.TreeMap;
 
 /** Texts and numbers by key, kept in one file. A null key has no value and takes none. */
@@ -34,7 +35,7 @@ public final class StoredValues {
 
     /** A null value removes the key. */
     public void set(String key, String value) {
-        if (key == null) return;
+        if (key == null || Objects.equals(values.get(key), value)) return;
         if (value == null) values.remove(key);
         else values.put(key, value);
         file.set(Json.write(values));

@@ -50,7 +50,11 @@ final class SaveChecks {
         String damaged = save(900, "").substring(0, 40);
         Game.store(damaged);
         Files.writeString(Game.SAVE.resolveSibling("save.json.damaged-1"), "an earlier one");
-        Game game = Game.start(null);
+        Game game = new Game();
+        game.helper.setCnt(500);
+        game.launch();
+        game.helper.start();
+        expectEqual(game.helper.getUserDataCnt(), 0);
         game.play(10);
         expectEqual(Json.parseObject(game.finish()).get("goldbar"), 100.0);
         expectEqual(Files.readString(Game.SAVE.resolveSibling("save.json.damaged-1")), "an earlier one");

@@ -2,13 +2,17 @@ package com.zarvell.checks;
 
 import static com.zarvell.checks.Checks.expect;
 import static com.zarvell.checks.Checks.expectEqual;
+import static java.nio.charset.StandardCharsets.UTF_8;
 
 import com.zarvell.apphelper.SNSGameHelper;
 import com.zarvell.host.Engine;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Calendar;
+import java.util.HexFormat;
 import java.util.TimeZone;
+import javax.crypto.Mac;
+import javax.crypto.spec.SecretKeySpec;
 
 final class ServiceChecks {
     private ServiceChecks() {}
@@ -25,15 +29,30 @@ final class ServiceChecks {
         expectEqual(Files.readString(album.resolve("Quorrix-1.png")), "first");
         expectEqual(Files.readString(album.resolve("Quorrix-2.png")), "second");
 
-        // RFC 4231, test case 2.
-        expectEqual(helper.httpParametersEncode("Jefe", "what do ya want for nothing?"),
-                "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+        String capture = Engine.dataFolder().resolve("capture.png").toString();
+        helper.doJavaFunction("{\"func\":108,\"title\":\"Help\",\"image\":\"" + capture + "\"}");
+        expectEqual(Engine.getClipboard(), "Help");
+        expectEqual(Files.readString(album.resolve("Quorrix-3.png")), "second");
 
         expectEqual(helper.getRemoteSubFolderFilePath("a", "b"), Engine.dataFolder() + "/downloads/a/b");
         expectEqual(helper.getRemoteFilePath("../save.json"), null);
         expect(helper.isAssetsFileExist("jxe/export.dat"), "the scene bundle among the assets");
         expect(helper.getClientVersion().matches("\\d.*"), "a version");
         expect(helper.isContainsEmoji("a😀") && !helper.isContainsEmoji("é中°"), "emoji told from letters");
+    }
+
+    /** Keys and texts of every length around the first block ends, against Java's own implementation. */
+    static void signatures() throws Exception {
+        SNSGameHelper helper = new SNSGameHelper(SNSGameHelper.openPlayerFiles());
+        Mac reference = Mac.getInstance("HmacSHA256");
+        for (int length = 0; length < 200; length++) {
+            String key = "k".repeat(length + 1);
+            String text = "😀".repeat(length / 4) + "t".repeat(length % 4);
+            reference.init(new SecretKeySpec(key.getBytes(UTF_8), reference.getAlgorithm()));
+            expectEqual(helper.httpParametersEncode(key, text),
+                    HexFormat.of().formatHex(reference.doFinal(text.getBytes(UTF_8))));
+        }
+        expectEqual(helper.httpParametersEncode("", "{}"), null);
     }
 
     static void calendar() throws Exception {
