@@ -22,7 +22,7 @@ enum Message {
     CANNOT_SAVE_TITLE("The game cannot save", "Não é possível salvar", "无法保存游戏"),
     CANNOT_SAVE_TEXT(
             "This folder is full or read-only:\n%s\nWhat was saved before is safe, but new progress may be lost.",
-            "Esta pasta está cheia ou protegida:\n%s\nO que já foi salvo está seguro, mas o novo progresso pode se perder.",
+            "Esta pasta está cheia ou protegida:\n%s\nO jogo salvo está seguro, mas o novo progresso pode se perder.",
             "此文件夹已满或为只读：\n%s\n已保存的内容不受影响，但新的进度可能会丢失。"),
     WRITE_FAILED("Your progress could not be saved.", "Não foi possível salvar seu progresso.", "无法保存你的进度。"),
     BAD_SERVER_COPY(
