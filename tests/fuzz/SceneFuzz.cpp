@@ -1,4 +1,5 @@
-// Loads the input as a scene, or as a bundle whose "main.jxe" is the scene, then plays, touches, copies and draws it.
+// Loads the input as a scene, or as a bundle whose "main.jxe" is the scene, then plays it with physics on,
+// touches, copies and draws it.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace {
 constexpr std::string_view kMainScene = "main.jxe";
 /// Of the animations and of the skins, to keep one run short.
 constexpr int kMostTried = 4;
+/// Enough for a body to fall onto another.
+constexpr int kPhysicsSteps = 30;
 /// A thumbnail runs the same drawing code as a full screen.
 constexpr float kPixelsPerPoint = 0.1f;
 
@@ -47,6 +50,11 @@ void play(JXAnimNode& player) {
     }
 }
 
+void simulate(JXAnimNode& player) {
+    player.enableBox2d(true);
+    for (int i = 0; i < kPhysicsSteps; ++i) player.updateb2World(0);
+}
+
 void touch() {
     Input& input = Director::getInstance().getInput();
     for (const Vec2 end : {Vec2(100, 100), Vec2(160, 40)}) {
@@ -62,6 +70,7 @@ void run(std::string_view bytes) {
     Director::getInstance().runScene(scene);
     if (const Ptr<JXAnimNode> player = load(bytes)) {
         scene->addChild(player);
+        simulate(*player);
         play(*player);
         touch();
         test::Picture::ofScene(kPixelsPerPoint);
@@ -70,6 +79,7 @@ void run(std::string_view bytes) {
         player->removeFromParent();
         scene->addChild(twin);
         play(*twin);
+        simulate(*twin);
     }
 }
 

@@ -35,12 +35,13 @@ struct Value {
     Payload payload;
     int uniformLocation;
 };
+using Values = std::vector<std::pair<Attr, Value>>;
 struct Record {
     enNodeType type;
     std::string name;
     int parent;
     int childCount;
-    std::map<enComponentType, std::vector<std::pair<Attr, Value>>> components;
+    std::map<enComponentType, Values> components;
 };
 struct Keyframe {
     Attr id;
@@ -98,10 +99,19 @@ private:
 
 /// Components are applied in the order of the file, and the others build on the node component.
 auto inFileOrder(const Record& record) {
-    std::vector<std::pair<enComponentType, std::vector<std::pair<Attr, Value>>>> components(record.components.begin(),
+    std::vector<std::pair<enComponentType, Values>> components(record.components.begin(),
                                                                                             record.components.end());
     std::ranges::stable_partition(components, [](const auto& entry) { return entry.first == enComponentType::Node; });
     return components;
+}
+
+std::vector<Values> splitIntoJoints(const Values& values) {
+    std::vector<Values> joints(1);
+    for (const auto& entry : values) {
+        if (std::ranges::count(joints.back(), entry.first, &Values::value_type::first) > 0) joints.emplace_back();
+        joints.back().push_back(entry);
+    }
+    return joints;
 }
 
 // The binary form
@@ -125,6 +135,24 @@ void writeValue(JXAData& data, const Value& value) {
     std::visit([&data](const auto& payload) { write(data, payload); }, value.payload);
 }
 
+void writeComponent(JXAData& data, enComponentType type, const Values& values) {
+    data.writeInt(static_cast<int>(type));
+    data.writeCount(values.size());
+    for (const auto& [attribute, value] : values) {
+        data.writeInt(static_cast<int>(attribute));
+        writeValue(data, value);
+    }
+}
+
+void writeJoints(JXAData& data, enComponentType type, const std::vector<Values>& joints) {
+    writeComponent(data, type, {});
+    data.writeCount(joints.size());
+    for (const Values& joint : joints) {
+        writeComponent(data, type, joint);
+        data.writeCount(0);
+    }
+}
+
 void writeRecord(JXAData& data, const Record& record, int id) {
     data.writeInt(static_cast<int>(record.type));
     data.writeString(record.name);
@@ -132,13 +160,11 @@ void writeRecord(JXAData& data, const Record& record, int id) {
     data.writeInt(id);
     data.writeCount(record.components.size());
     for (const auto& [type, values] : inFileOrder(record)) {
-        data.writeInt(static_cast<int>(type));
-        data.writeCount(values.size());
-        for (const auto& [attribute, value] : values) {
-            data.writeInt(static_cast<int>(attribute));
-            writeValue(data, value);
+        if (isJoint(type)) {
+            writeJoints(data, type, splitIntoJoints(values));
+        } else {
+            writeComponent(data, type, values);
         }
-        if (isGroup(type)) data.writeCount(0);
     }
     data.writeInt(record.childCount);
 }
@@ -191,10 +217,16 @@ std::string jsonOf(const Value& value) {
     return fill(R"({"t":%d,"id":%d,"v":[%s]})", kKinds[value.payload.index()], value.id, components);
 }
 
+std::string objectOf(const Values& values) {
+    const auto member = [](const auto& entry) { return fill(R"("%d":%s)", entry.first, jsonOf(entry.second)); };
+    return concat('{', joined(values, member), '}');
+}
+
 std::string jsonOf(const Record& record, int id) {
     const auto components = joined(inFileOrder(record), [](const auto& component) {
-        const auto member = [](const auto& entry) { return fill(R"("%d":%s)", entry.first, jsonOf(entry.second)); };
-        return concat('"', componentTypeName(component.first), R"(":{)", joined(component.second, member), '}');
+        const auto& [type, values] = component;
+        return concat('"', componentTypeName(type), R"(":)",
+                    isJoint(type) ? concat('[', joined(splitIntoJoints(values), objectOf), ']') : objectOf(values));
     });
     return fill(R"({"type":"%s","name":"%s","id":%d,"pid":%d,"components":{%s}})",
                 kNodeTypeNames.at(static_cast<std::size_t>(record.type)), record.name, id, record.parent, components);

@@ -43,6 +43,11 @@ void readLayer(const Layer& layer, Attr id, JXAValue& value);
 void applyGradient(GradientLayer& layer, const AttributeChange& change);
 void readGradient(const GradientLayer& layer, Attr id, JXAValue& value);
 
+// BodyAttributes.cpp and JointAttributes.cpp
+void applyBody(Node& node, const AttributeChange& change);
+void readBody(const JXAComponent* component, Attr id, JXAValue& value);
+void applyJoints(const AttributeChange& change);
+
 // EventAttributes.cpp
 void applyTouch(const AttributeChange& change);
 void applyCallback(Node& node, const AttributeChange& change);

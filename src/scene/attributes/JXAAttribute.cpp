@@ -34,6 +34,12 @@ void JXAAttribute::updateAttributeToNode(Node* node, Attr id, const JXAValue* va
     const AttributeChange change{id, *value, component, record, reload};
     switch (componentTypeOf(id)) {
     case enComponentType::Node: return applyNode(*node, change);
+    case enComponentType::Body: return applyBody(*node, change);
+    case enComponentType::MotorJoint:
+    case enComponentType::DistanceJoint:
+    case enComponentType::RevoluteJoint:
+    case enComponentType::FrictionJoint:
+    case enComponentType::PrismaticJoint: return applyJoints(change);
     case enComponentType::TouchEvent: return applyTouch(change);
     case enComponentType::Callback: return applyCallback(*node, change);
     case enComponentType::Sound: return applySound(change);
@@ -58,10 +64,11 @@ void JXAAttribute::updateAttributeToNode(Node* node, Attr id, const JXAValue* va
     }
 }
 
-void JXAAttribute::updateAttributeFromNode(Node* node, Attr id, JXAValue* value, const JXAComponent*) {
+void JXAAttribute::updateAttributeFromNode(Node* node, Attr id, JXAValue* value, const JXAComponent* component) {
     if (!node || !value) return;
     switch (componentTypeOf(id)) {
     case enComponentType::Node: return readNode(*node, id, *value);
+    case enComponentType::Body: return readBody(component, id, *value);
     case enComponentType::Label: return callChecked(readLabel, node, id, *value);
     case enComponentType::Sprite: return callChecked(readSprite, node, id, *value);
     case enComponentType::AnimNode: return callChecked(readNestedScene, node, id, *value);

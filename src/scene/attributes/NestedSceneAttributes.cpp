@@ -5,7 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "scene/attributes/AttributeGroups.h"
+#include "scene/components/JXAComponent.h"
 #include "scene/core/JXACreator.h"
+#include "scene/core/JXANodeData.h"
 #include "scene/core/JXAnimNode.h"
 #include "scene/core/animation/JXADataAnimation.h"
 #include "scene/core/animation/JXADataSkin.h"
@@ -37,18 +39,33 @@ JXAnimNode* loadNestedScene(const std::string& file, JXAnimNode* host) {
     return JXACreator::getInstance()->parseAnimNode(file, player) ? player : nullptr;
 }
 
+/// A host that has moved to another world takes along the scenes that borrowed its old one.
+void followHostWorld(JXAnimNodeContainer& container, JXAnimNode* host) {
+    JXAnimNode& player = *container.getAnimNode();
+    if (!host || !player.isb2WorldBorrowed() || player.findb2World() == host->findb2World()) return;
+    player.setb2World(host->getb2World(), false);
+    container.updatePosition();
+    player.rootNodeData()->updateEngineNodeLayout();
+    player.placeBorrowingBodies();
+}
+
 void applySceneFile(JXAnimNodeContainer& container, const AttributeChange& change) {
     const std::string file = toLower(change.member(Attr::SceneFile).stringValue());
+    if (file.empty()) return;
     const JXAnimNode* held = container.getAnimNode();
-    if (file.empty() || (held && held->fileName() == file)) return;
+    if (held && held->fileName() == file) return followHostWorld(container, change.player());
 
     // Loading calls the delegate, which may change the component.
     const std::string skin = change.member(Attr::SceneSkin).stringValue();
     const std::string animation = change.member(Attr::SceneAnimation).stringValue();
+    const JXAValue* ownWorld = change.component->value(Attr::SceneOwnWorld);
+    JXAnimNode* lender = ownWorld && !ownWorld->boolValue() ? change.player() : nullptr;
     container.setAnimNode(nullptr);
     JXAnimNode* player = loadNestedScene(file, change.player());
     if (!player) return;
+    if (lender) player->setb2World(lender->getb2World(), false);
     container.setAnimNode(player);
+    player->placeBorrowingBodies();
     player->useSkin(skin);
     player->playAnimation(animation);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -15,6 +16,7 @@
 #include "scene/core/JXANodeType.h"
 #include "scene/core/JXAObject.h"
 #include "scene/core/records/Layout.h"
+#include "scene/physics/Handles.h"
 #include "scene/values/Attr.h"
 
 namespace quorrix::JXANIM {
@@ -81,7 +83,7 @@ public:
     bool addChild(JXANodeData& child);
     bool insertChild(int index, JXANodeData& child);
     /// Hands the child back, with its engine node detached; dropping the result destroys it. Null for a stranger.
-    std::unique_ptr<JXANodeData> removeChild(JXANodeData* child);
+    std::unique_ptr<JXANodeData> removeChild(JXANodeData* child, bool destroyBody = false);
     /// Destroys this record. Nothing happens to one without a parent.
     void removeFromParent();
     int indexOfChild(const JXANodeData* child) const;
@@ -114,8 +116,8 @@ public:
 
     /// Applies the components of one pass, or with `kAllPasses` everything.
     void updateEngineNodeAll(bool recursive, bool force, int pass);
-    /// Applies a freshly read tree: joints in a second pass, so that every body they name exists.
-    void applyLoadedTree();
+    /// Applies the whole subtree: joints in a second pass, so that every body they name exists.
+    void applyTree(bool force);
     void updateEngineNodeAttributes(bool recursive, bool force);
     void updateEngineNodeAttribute(Attr id, bool force);
     /// Reads the engine node's properties back into the record's own values.
@@ -147,7 +149,27 @@ public:
     /// Plays the animation that touch attribute `id` names on the scene nested in `node`.
     void playAnimationIfIsAnimNodeContainer(Node* node, Attr id);
 
+    // Physics
+
+    b2Body* getb2Body() const { return body_.get(); }
+    /// Destroys the body held so far, and every joint to or from it.
+    void setb2Body(OwnedBody body) { body_ = std::move(body); }
+    /// Counts a joint of the player's world among the record's joints of that kind, for as long as it exists.
+    void setJoint(enComponentType type, b2Joint* joint);
+    int getJointCount(enComponentType type) const;
+    void destroyAllJoints(enComponentType type);
+    /// Those of every kind, in the whole subtree.
+    void destroyAllJoints();
+
 private:
+    struct JointEntry {
+        enComponentType type;
+        WeakJoint joint;
+
+        bool operator==(const JointEntry&) const = default;
+    };
+
+    b2World* world() const;
     const JXAComponent::Entry* findEntry(Attr id, JXAComponent** owner) const;
     JXANodeData* placeChild(size_t position, std::unique_ptr<JXANodeData> child);
     void holdComponent(std::unique_ptr<JXAComponent> component, size_t position);
@@ -175,6 +197,9 @@ private:
     int id_ = 0;
     bool independent_ = false;
     bool frozen_ = false;
+
+    OwnedBody body_;
+    std::vector<JointEntry> joints_;
 
     Ptr<TouchListener> touchListener_;
     std::string touchTag_;

@@ -13,6 +13,7 @@
 #include "scene/core/JXAnimNodeDelegate.h"
 #include "scene/core/animation/JXADataAnimation.h"
 #include "scene/core/records/RecordIndex.h"
+#include "scene/physics/Handles.h"
 #include "scene/values/ValueTables.h"
 
 namespace quorrix {
@@ -21,10 +22,12 @@ class Camera;
 
 namespace quorrix::JXANIM {
 
+class DebugDrawNode;
 class JXABeziers;
 class JXAData;
 class JXADataSkin;
 class JXADataVariable;
+class JXADebugDraw;
 class JXANodeData;
 class JXAnimNodeContainer;
 
@@ -163,11 +166,39 @@ public:
     /// Unique among the players of this process.
     int instanceNumber() const { return instanceNumber_; }
 
-    void setPixelsPerMeter(float pixels) { physics_.pixelsPerMeter = pixels; }
+    // Physics
+
+    /// The world that holds the scene's bodies, made on first use. It lives as long as its last user.
+    const std::shared_ptr<b2World>& getb2World();
+    /// The same without making one.
+    b2World* findb2World() const { return physics_.world.get(); }
+    /// Builds the bodies and joints anew in `world`. One that is not `owned` is stepped and drawn by its lender.
+    void setb2World(std::shared_ptr<b2World> world, bool owned);
+    bool isb2WorldBorrowed() const { return physics_.borrowed; }
+    /// Moves the bodies in a borrowed world to where the lender shows their nodes.
+    void placeBorrowingBodies();
+    /// Destroys the scene's bodies and joints, and lets go of the world.
+    void releaseb2World();
+    /// While this is off, as it is at first, the bodies follow their nodes; while it is on, the nodes their bodies.
+    void enableBox2d(bool enabled) { physics_.stepping = enabled; }
+    bool isBox2dEnabled() const { return physics_.stepping; }
+    /// One step of the player's own world; `update` takes it.
+    void updateb2World(float dt);
+
+    void setPixelsPerMeter(float pixels);
     float getPixelsPerMeter() const { return physics_.pixelsPerMeter; }
+    /// What the scene file says. Only that of the JSON form reaches the world.
     const Vec2& gravity() const { return physics_.gravity; }
-    void setDebugDraw(bool on) { physics_.debugDraw = on; }
-    bool isDebugDrawVisible() const { return physics_.debugDraw; }
+    void setDebugDraw(bool on);
+    bool isDebugDrawVisible() const { return physics_.debugDrawOn; }
+    /// Null until debug drawing has been on.
+    JXADebugDraw* getDebugDraw() const { return physics_.debugDraw.get(); }
+
+    void setJointTag(const std::string& tag, b2Joint& joint);
+    /// The joint that was tagged last; null once that is destroyed.
+    b2Joint* getJointByTag(std::string_view tag) const;
+    /// The rotations of `node` and of its ancestors below this player, summed.
+    float getGlobalRotation(const Node* node) const;
 
     // Kept current by the records and values of the scene
 
@@ -202,10 +233,17 @@ private:
         unsigned run = 0;
     };
 
-    struct PhysicsSettings {
+    struct Physics {
         float pixelsPerMeter = 32;
         Vec2 gravity{0, -10};
-        bool debugDraw = false;
+        Vec2 worldGravity = gravity;
+        bool stepping = false;
+        bool borrowed = false;
+        bool debugDrawOn = false;
+        std::shared_ptr<b2World> world;
+        std::unique_ptr<JXADebugDraw> debugDraw;
+        Ptr<DebugDrawNode> debugNode;
+        std::map<std::string, WeakJoint, std::less<>> jointsByTag;
     };
 
     void clearScene();
@@ -217,6 +255,10 @@ private:
     void chooseSkin(std::string_view name);
     void finishReading();
     void setPixelRate(int rate) { pixelRate_ = rate > 0 ? rate : 1; }
+
+    void takeWorld(std::shared_ptr<b2World> world, bool owned);
+    void setWorldGravity(Vec2 gravity);
+    bool hasBodies() const;
 
     bool switchAnimation(std::string_view name, int startFrame);
     void countDownDelay(float dt);
@@ -251,7 +293,7 @@ private:
     /// does either, and a walk over the keyframes must then end.
     unsigned revision_ = 0;
 
-    PhysicsSettings physics_;
+    Physics physics_;
     bool loadParticleSystem_ = true;
     bool loadSpine_ = true;
     bool playAnimationWhenTouched_ = true;

@@ -35,7 +35,7 @@ public:
 
         player_.finishReading();
         applyHeader();
-        player_.root_->applyLoadedTree();
+        player_.root_->applyTree(true);
         player_.chooseAnimation(animationName_);
         player_.chooseSkin(skinName_);
         return true;
@@ -47,9 +47,9 @@ private:
         version_ = data_.readInt();
         animationName_ = data_.readString();
         skinName_ = data_.readString();
-        physics_.pixelsPerMeter = static_cast<float>(data_.readInt());
-        physics_.gravity = data_.readVec2();
-        physics_.debugDraw = data_.readInt() != 0;
+        pixelsPerMeter_ = static_cast<float>(data_.readInt());
+        gravity_ = data_.readVec2();
+        debugDraw_ = data_.readInt() != 0;
         data_.readSize();  // The editor's canvas, which means nothing to a player.
         pixelRate_ = version_ >= kFirstVersionWithPixelRate ? data_.readInt() : player_.pixelRate_;
     }
@@ -57,9 +57,9 @@ private:
     void applyHeader() {
         player_.version_ = version_;
         player_.setPixelRate(pixelRate_);
-        player_.physics_.gravity = physics_.gravity;
-        player_.setPixelsPerMeter(physics_.pixelsPerMeter);
-        player_.setDebugDraw(physics_.debugDraw);
+        player_.physics_.gravity = gravity_;
+        player_.setPixelsPerMeter(pixelsPerMeter_);
+        player_.setDebugDraw(debugDraw_);
     }
 
     void readEach(void (BinarySceneReader::*readOne)()) {
@@ -90,7 +90,9 @@ private:
 
     int version_ = 0;
     int pixelRate_ = 0;
-    JXAnimNode::PhysicsSettings physics_;
+    float pixelsPerMeter_ = 0;
+    Vec2 gravity_{};
+    bool debugDraw_ = false;
     std::string animationName_;
     std::string skinName_;
 };

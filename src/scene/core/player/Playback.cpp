@@ -124,6 +124,7 @@ void JXAnimNode::reapplyFrame() {
 
 void JXAnimNode::update(float dt) {
     const Ptr<JXAnimNode> keepAlive(this);
+    if (hasBodies()) updateb2World(dt);
     if (playback_.delay > 0) {
         countDownDelay(dt);
     } else {

@@ -13,6 +13,7 @@
 #include "scene/core/animation/JXADataSkin.h"
 #include "scene/core/animation/JXADataVariable.h"
 #include "scene/widgets/JXACameraNode.h"
+#include "scene/physics/JXADebugDraw.h"
 #include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXASpineContainer.h"
 #include "scene/widgets/JXAnimNodeContainer.h"
@@ -50,11 +51,14 @@ JXAnimNode* JXAnimNode::create() { return autorelease(make<JXAnimNode>()); }
 
 JXAnimNode::JXAnimNode() : instanceNumber_(nextInstanceNumber()) { buildEmptyScene(); }
 
-JXAnimNode::~JXAnimNode() { clearScene(); }
+JXAnimNode::~JXAnimNode() {
+    clearScene();
+    releaseb2World();
+}
 
 void JXAnimNode::onEnter() {
     Node::onEnter();
-    if (!isEmptyAnimations()) scheduleUpdate();
+    if (!isEmptyAnimations() || hasBodies()) scheduleUpdate();
     if (root_) root_->updateEngineNodeLayout();
 }
 
@@ -78,6 +82,7 @@ void JXAnimNode::clearScene() {
     records_.clear();
     valueTables_.clear();
     keyFrameIds_.clear();
+    physics_.jointsByTag.clear();
     animations_.clear();
     skins_.clear();
     variables_.clear();

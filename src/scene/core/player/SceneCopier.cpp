@@ -51,6 +51,7 @@ private:
         target_.version_ = source_.version_;
         target_.pixelRate_ = source_.pixelRate_;
         target_.physics_.gravity = source_.physics_.gravity;
+        target_.setWorldGravity(source_.physics_.worldGravity);
         target_.setPixelsPerMeter(source_.getPixelsPerMeter());
         target_.currentAnimationName_ = source_.currentAnimationName_;
         target_.currentSkinName_ = source_.currentSkinName_;
@@ -63,6 +64,8 @@ private:
         target_.root_ = makeNodeData(source_.root_->type(), &target_, isPlayerItself ? &target_ : nullptr);
         source_.root_->copy(&target_, *target_.root_);
         pairRecords(*source_.root_, *target_.root_);
+        // Each record was applied before it had a parent, which misplaced its body and left out joints to later ones.
+        if (target_.hasBodies()) target_.setb2World(target_.getb2World(), !target_.isb2WorldBorrowed());
     }
 
     void pairRecords(const JXANodeData& record, JXANodeData& twin) {

@@ -47,6 +47,8 @@ std::unique_ptr<JXAComponent> JXANodeData::removeComponent(enComponentType type)
     std::erase(componentOrder_, removed.get());
     removed->setNodeData(nullptr);
     if (type == enComponentType::TouchEvent) removeTouchEvent();
+    if (type == enComponentType::Body) body_.reset();
+    if (isJoint(type)) destroyAllJoints(type);
     return removed;
 }
 
@@ -119,9 +121,9 @@ void JXANodeData::updateEngineNodeAll(bool recursive, bool force, int pass) {
     for (const auto& child : children_) child->updateEngineNodeAll(true, force, pass);
 }
 
-void JXANodeData::applyLoadedTree() {
-    updateEngineNodeAll(true, true, kBodyPass);
-    updateEngineNodeAll(true, true, kJointPass);
+void JXANodeData::applyTree(bool force) {
+    updateEngineNodeAll(true, force, kBodyPass);
+    updateEngineNodeAll(true, force, kJointPass);
 }
 
 void JXANodeData::updateEngineNodeAttributes(bool recursive, bool force) {

@@ -97,7 +97,7 @@ std::unique_ptr<JXANodeData> JXANodeData::createNodeDataFromJson(const JsonValue
 
     auto root = std::move(parentless.back());
     parentless.clear();
-    root->applyLoadedTree();
+    root->applyTree(true);
     return root;
 }
 

@@ -80,7 +80,7 @@ JXANodeData* JXANodeData::placeChild(size_t position, std::unique_ptr<JXANodeDat
     return placed;
 }
 
-std::unique_ptr<JXANodeData> JXANodeData::removeChild(JXANodeData* child) {
+std::unique_ptr<JXANodeData> JXANodeData::removeChild(JXANodeData* child, bool destroyBody) {
     const int index = indexOfChild(child);
     if (index < 0) return nullptr;
     auto removed = std::move(children_[index]);
@@ -88,6 +88,7 @@ std::unique_ptr<JXANodeData> JXANodeData::removeChild(JXANodeData* child) {
     if (removed->player_) removed->player_->records().forgetNode(*removed);
     removed->parent_ = nullptr;
     removed->updateEngineNodeParent(false);
+    if (destroyBody) removed->body_.reset();
     return removed;
 }
 
