@@ -1,5 +1,5 @@
 // Offers the input as an image, a sprite sheet, a particle file, a bitmap font, a shader, a model, a 3D
-// animation, a skeleton, its atlas and a tile map.
+// animation, a skeleton, its atlas, a tile map and a scene-builder file.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/builder/BuilderReader.h"
 #include "engine/display/ParticleEmitter.h"
 #include "engine/display/TileMap.h"
 #include "engine/draw/Renderer.h"
@@ -78,6 +79,8 @@ void offer(std::string_view input) {
     if (const auto recipe = ParticleRecipe::parse(input, path)) emitAndDraw(*recipe);
     if (const auto font = BitmapFont::read(path)) layOutText(U"00 1\n0", *font, {.fontSize = 8, .wrapWidth = 12});
     declaredUniforms(input, input);
+    const NodeLoaderLibrary loaders = NodeLoaderLibrary::withDefaultLoaders();
+    if (const Ptr<Node> built = BuilderReader::readNodeGraphFromFile(loaders, path, nullptr)) draw(*built);
     poseAndDraw(path, "slide.json");
     poseAndDraw("cube.obj", path);
     playAndDraw(path, "arm.atlas");
