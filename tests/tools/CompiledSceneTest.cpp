@@ -221,14 +221,11 @@ TEST_F(CompiledScene, ActionsAndParticlesAreReadByTheEngine) {
     EXPECT_EQ(colorInTheMiddle(), kBlue);
 }
 
-TEST_F(CompiledScene, WidgetsAndAddedComponentsArriveWhole) {
+TEST_F(CompiledScene, WidgetsArriveWhole) {
     project_.add({{"fonts.yaml", content::readFile(sourceFolder() + "/content/kit/fonts.yaml")}});
     const LogCapture log;
     show(R"(
 children:
-  - name: ball
-    body: {radius: 7}
-    revolute_joint: [{otherBody: a}, {otherBody: b}]
   - {scroll: vertical, size: [50, 50], x: 100, content: {size: [50, 200]}}
   - {edit: box_red, size: [80, 30], y: 100, value: "7"}
   - {rich: words, y: 200}
@@ -238,10 +235,23 @@ children:
 )");
     EXPECT_EQ(Picture::ofScene(2).count(kBlue), 40 * 20);
     EXPECT_EQ(player_->getNodeByName("spaced")->getContentSize().height, 30);
-    const auto& ball = *player_->getNodeDataByName("ball");
-    EXPECT_EQ(ball.attribute(JXANIM::Attr::BodyRadius)->floatValue(), 7);
-    EXPECT_EQ(ball.attribute(JXANIM::Attr::RevoluteOtherBody)->stringValue(), "a");
     EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(CompiledScene, BodiesRestOnAChainOrHangFromTheirJoints) {
+    show(R"(
+children:
+  - {body: {bodyType: static, restitution: 0, chain: [[-9, 5], [-5, 0], [-2, 0], [2, 0], [9, 5]]}}
+  - {name: ball, y: 96, body: {shape: circle, radius: 0.5, restitution: 0}}
+  - {name: post, at: [0, 320], body: {bodyType: static, polygon: [[0, 0], [1, 0], [0, 1]]}}
+  - {name: hook, at: [128, 320], body: {bodyType: static}}
+  - {name: sign, at: [64, 256], body: {}, distance_joint: [{otherBody: post}, {otherBody: hook}]}
+)");
+    player_->enableBox2d(true);
+    runFor(2);
+    EXPECT_NEAR(node("ball").getPositionY(), 16, 1);
+    EXPECT_NEAR(glm::distance(node("sign").getPosition(), {64, 256}), 0, 1);
+    EXPECT_EQ(player_->getNodeDataByName("sign")->getJointCount(JXANIM::enComponentType::DistanceJoint), 2);
 }
 
 TEST(BuiltContent, EverySceneLoadsAndPlaysWithoutComplaint) {

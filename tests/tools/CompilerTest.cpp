@@ -32,6 +32,8 @@ TEST(ContentCompiler, NamesTheFileAndLineOfAMistake) {
         {"scenes/a.yaml", "children:\n- model: die.obj", "2: unknown file 'die.obj'"},
         {"scenes/a.yaml", "children:\n- {camera: perspective, screen: tv}", "2: unknown node 'tv'"},
         {"scenes/a.yaml", "children: [name: n]\nskins: {a: {n.shader.u_x: 1}}", "2: unknown uniform 'u_x'"},
+        {"scenes/a.yaml", "children:\n- body: {chain: [[0, 0]]}", "2: a chain has 2 to 21 points"},
+        {"scenes/a.yaml", "children:\n- {body: {}, motor_joint: [otherBody: b]}", "2: a joint's otherBody names"},
         {"actions.yaml", "a:\n  {type: animate3d, fname: roll.json}", "2: unknown file 'roll.json'"},
         {"scenes/a.yaml", "x: 1\nsound: bang", "2: unknown sound 'bang'"},
         {"scenes/a.yaml", "x: 1\ny: $i", "2: unknown variable '$i'"},

@@ -71,6 +71,8 @@ struct Choice {
 constexpr Choice kAlignments[] = {{"left", 0}, {"center", 1}, {"right", 2}};
 constexpr Choice kDirections[] = {{"both", 0}, {"horizontal", 1}, {"vertical", 2}};
 constexpr Choice kCameras[] = {{"perspective", 1}, {"orthographic", 2}};
+constexpr Choice kBodyTypes[] = {{"static", 0}, {"kinematic", 1}, {"dynamic", 2}};
+constexpr Choice kShapes[] = {{"box", 0}, {"circle", 1}, {"polygon", 2}, {"chain", 3}};
 constexpr Choice kBlends[] = {{"normal", Blend::kOneMinusSourceAlpha}, {"add", Blend::kOne}};
 
 template <const auto& kChoices>
@@ -246,6 +248,8 @@ constexpr AddedComponent kAddedComponents[] = {
 Attribute fromTable(enComponentType component, std::string_view name, const Source& where) {
     const JXANIM::AttributeInfo* info = JXANIM::findAttribute(component, name);
     if (!info) where.fail(concat("unknown attribute '", name, "' for this kind of node"));
+    if (info->id == Attr::BodyType) return {info->name, info->id, choice<kBodyTypes>};
+    if (info->id == Attr::BodyShape) return {info->name, info->id, choice<kShapes>};
     return {info->name, info->id};
 }
 

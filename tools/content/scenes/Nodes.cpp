@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/Attributes.h"
+#include "content/scenes/Bodies.h"
 #include "content/scenes/Shaders.h"
 #include "engine/base/Text.h"
 
@@ -158,6 +159,7 @@ void readPlacement(SceneNode& node) {
 
 void readComponent(Values& values, enComponentType component, const Reading& in) {
     for (const Source& member : in.value.members()) {
+        if (component == enComponentType::Body && readOutline(values, member)) continue;
         const Attribute attribute = attributeOfComponent(component, member);
         values[attribute.id] = attribute.read({member, in.node, in.library});
     }
@@ -176,6 +178,8 @@ void readMember(SceneNode& node, const Source& member, SceneLibrary& library) {
         readShader(node, member, library);
     } else if (added != enComponentType::None) {
         readComponent(node.values, added, {member, node, library});
+        // A component is written only where it has a value, and `body: {}` is a body too.
+        if (added == enComponentType::Body) node.values.try_emplace(Attr::BodyType, defaultOf(Attr::BodyType));
     } else {
         const Attribute attribute = attributeNamed(member.key, node, member);
         node.values[attribute.id] = attribute.read({member, node, library});
@@ -240,6 +244,7 @@ void checkNames(const Scene& scene) {
         node.source.fail(concat("the name '", node.name, "' is also at ", first->second->source.place()));
     });
     forEachNode(scene.root, [&](const SceneNode& node) {
+        checkJoints(node, named);
         if (node.type != enNodeType::Camera) return;
         const Source& screen = node.source.require("screen");
         if (!named.contains(screen.text())) screen.fail(concat("unknown node '", screen.scalar, "'"));

@@ -28,7 +28,7 @@ struct Links {
     bool keepsOrigin = false;
 };
 
-/// A uniform has no row in the scene library's table: its payload tells its type.
+/// Uniforms and most vertices of a chain have no row in the scene library's table: the payload tells their type.
 JXANIM::enValueType valueTypeOf(Attr id, const Payload& payload) {
     using enum JXANIM::enValueType;
     constexpr JXANIM::enValueType kByAlternative[] = {Float, Int,  Bool,    String,  Rect, Size,
