@@ -16,8 +16,9 @@ class PhysicsJoint : public PhysicsStage {
 protected:
     /// A crate 2 m to the right of a fixed post, which comes after it in the file.
     void hang(const Fields& joints) {
-        simulate({.nodes = {crate("crate", {2, 0}, joints), crate("post", {0, 0}, {{BodyType, 0}}),
-                            {enNodeType::Node, "plain"}}});
+        simulate(
+            {.nodes = {
+                 crate("crate", {2, 0}, joints), crate("post", {0, 0}, {{BodyType, 0}}), {enNodeType::Node, "plain"}}});
     }
     int jointsInWorld() const { return player_->getb2World()->GetJointCount(); }
 };
@@ -40,7 +41,10 @@ TEST_F(PhysicsJoint, ADistanceJointKeepsItsAnchorsApart) {
 
 TEST_F(PhysicsJoint, ARevoluteJointSwingsToItsLimitOrTurnsByItsMotor) {
     const float limit = glm::radians(30.f);
-    hang({{RevoluteOtherBody, "post"}, {RevoluteAnchor, Vec2(-2, 0)}, {RevoluteLimit, true}, {RevoluteUpperAngle, limit}});
+    hang({{RevoluteOtherBody, "post"},
+          {RevoluteAnchor, Vec2(-2, 0)},
+          {RevoluteLimit, true},
+          {RevoluteUpperAngle, limit}});
     step(90);
     EXPECT_NEAR(node("crate").getRotation(), 30, 2.5);
     EXPECT_TRUE(isAt(placeOf("crate"), 2.f * Vec2(std::cos(limit), -std::sin(limit)), 0.1f));
@@ -65,8 +69,12 @@ TEST_F(PhysicsJoint, APrismaticJointSlidesToItsLimitOrMovesByItsMotor) {
     step(120);
     EXPECT_TRUE(isAt(placeOf("crate"), {-1, -4}, 0.02f));
 
-    hang({{PrismaticOtherBody, "post"}, {PrismaticAxis, Vec2(1, 0)}, {PrismaticLower, 1.f}, {PrismaticMotor, true},
-          {PrismaticMaxForce, 1000.f}, {PrismaticSpeed, -1.f}});
+    hang({{PrismaticOtherBody, "post"},
+          {PrismaticAxis, Vec2(1, 0)},
+          {PrismaticLower, 1.f},
+          {PrismaticMotor, true},
+          {PrismaticMaxForce, 1000.f},
+          {PrismaticSpeed, -1.f}});
     step(61);
     EXPECT_TRUE(isAt(placeOf("crate"), {3, 0}, 0.02f));
 }
@@ -95,8 +103,12 @@ TEST_F(PhysicsJoint, AnImpossibleJointIsSkippedWithOneLogLine) {
 
 TEST_F(PhysicsJoint, TheJointsOfAGroupShareTheTagOfItsCurrentChild) {
     const test::LogCapture log;
-    hang({{MotorOtherBody, "post"}, {MotorTag, "first"}, {MotorOtherBody, "nobody"}, {MotorOtherBody, "post"},
-          {MotorMaxForce, 7.f}, {MotorTag, "last"}});
+    hang({{MotorOtherBody, "post"},
+          {MotorTag, "first"},
+          {MotorOtherBody, "nobody"},
+          {MotorOtherBody, "post"},
+          {MotorMaxForce, 7.f},
+          {MotorTag, "last"}});
     EXPECT_EQ(record("crate").getJointCount(enComponentType::MotorJoint), 2);
     ASSERT_NE(player_->getJointByTag("first"), nullptr);
     EXPECT_EQ(static_cast<b2MotorJoint*>(player_->getJointByTag("first"))->GetMaxForce(), 7);

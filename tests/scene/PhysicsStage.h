@@ -53,7 +53,8 @@ protected:
     Node& node(const char* name) const { return *player_->getNodeByName(name); }
     /// Where the node's anchor shows in the player, in meters.
     Vec2 placeOf(const char* name) const {
-        return player_->convertToNodeSpace(node(name).convertToWorldSpace(node(name).getAnchorPointInPoints())) / kMeter;
+        return player_->convertToNodeSpace(node(name).convertToWorldSpace(node(name).getAnchorPointInPoints())) /
+               kMeter;
     }
 
     Ptr<JXAnimNode> player_;

@@ -80,9 +80,13 @@ TEST_F(PhysicsWorld, TheFirstStepOnlyPlacesAndTheOthersIgnoreTheFrameTime) {
 }
 
 TEST_F(PhysicsWorld, BodiesFollowTheirNodesUntilSteppingIsOn) {
-    const Fields turned{{Rotation3D, Vec3(0, 0, 30)}, {BodyGravityScale, 0.f}, {ContentSize, Size{20, 20}},
-                        {AnchorPoint, Vec2(0.5f)},    {IgnoreAnchor, true}};
-    player_ = show({.nodes = {{enNodeType::Node, "arm", {{Rotation3D, Vec3(0, 0, 15)}}, {crate("box", {2, 0}, turned)}}}});
+    const Fields turned{{Rotation3D, Vec3(0, 0, 30)},
+                        {BodyGravityScale, 0.f},
+                        {ContentSize, Size{20, 20}},
+                        {AnchorPoint, Vec2(0.5f)},
+                        {IgnoreAnchor, true}};
+    player_ =
+        show({.nodes = {{enNodeType::Node, "arm", {{Rotation3D, Vec3(0, 0, 15)}}, {crate("box", {2, 0}, turned)}}}});
     body("box").SetLinearVelocity({5, 5});
     node("arm").setPosition(64, 0);
     const Vec2 place = placeOf("box");
@@ -99,8 +103,11 @@ TEST_F(PhysicsWorld, BodiesFollowTheirNodesUntilSteppingIsOn) {
 
 TEST_F(PhysicsWorld, ABodyIsBuiltOnceAndReadsBack) {
     Fields fields = polygon({{0, 0}, {3, 0}, {0, 3}});
-    fields.insert(fields.end(), {{BodyFriction, 0.5f}, {BodyDensity, 2.f}, {BodyGravityScale, 0.25f},
-                                 {BodyAllowSleep, false}, {BodyCenterOfMass, Vec2(9, 9)}});
+    fields.insert(fields.end(), {{BodyFriction, 0.5f},
+                                 {BodyDensity, 2.f},
+                                 {BodyGravityScale, 0.25f},
+                                 {BodyAllowSleep, false},
+                                 {BodyCenterOfMass, Vec2(9, 9)}});
     simulate({.nodes = {crate("wedge", {0, 0}, fields)},
               .animations = {{"change", 10, {{"wedge", BodyFriction, 0, 0.9f}, {"wedge", BodyGravityScale, 0, 7.f}}}}});
     player_->playAnimation("change");

@@ -99,8 +99,7 @@ private:
 
 /// Components are applied in the order of the file, and the others build on the node component.
 auto inFileOrder(const Record& record) {
-    std::vector<std::pair<enComponentType, Values>> components(record.components.begin(),
-                                                                                            record.components.end());
+    std::vector<std::pair<enComponentType, Values>> components(record.components.begin(), record.components.end());
     std::ranges::stable_partition(components, [](const auto& entry) { return entry.first == enComponentType::Node; });
     return components;
 }
@@ -226,7 +225,7 @@ std::string jsonOf(const Record& record, int id) {
     const auto components = joined(inFileOrder(record), [](const auto& component) {
         const auto& [type, values] = component;
         return concat('"', componentTypeName(type), R"(":)",
-                    isJoint(type) ? concat('[', joined(splitIntoJoints(values), objectOf), ']') : objectOf(values));
+                      isJoint(type) ? concat('[', joined(splitIntoJoints(values), objectOf), ']') : objectOf(values));
     });
     return fill(R"({"type":"%s","name":"%s","id":%d,"pid":%d,"components":{%s}})",
                 kNodeTypeNames.at(static_cast<std::size_t>(record.type)), record.name, id, record.parent, components);

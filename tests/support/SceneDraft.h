@@ -20,7 +20,8 @@ namespace quorrix::test {
 struct SceneDraft {
     using Payload = std::variant<float, int, bool, std::string, Rect, Size, Vec3, Vec2, Color4B, Color3B, Vec4>;
 
-    /// Goes into the component that the attribute belongs to. A joint's attribute that comes again begins another joint.
+    /// Goes into the component that the attribute belongs to. A joint's attribute that comes again begins another
+    /// joint.
     struct Field {
         JXANIM::Attr id;
         Payload value;

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(Builder, AFileBecomesTheNodesThatItDescribes) {
     installSampleArt();
-    Node* root = read(R"({"class": "ColorLayer", "Size contentSize": [60, 40], "Color3 color": [0, 0, 255], "children": [
+    Node* root =
+        read(R"({"class": "ColorLayer", "Size contentSize": [60, 40], "Color3 color": [0, 0, 255], "children": [
         {"class": "Sprite", "member": "tile", "SpriteFrame displayFrame": "tile.png", "Point position": [20, 20],
          "Float rotation": 90, "Point scale": [1, 2], "BlendFunc blendFunc": [1, 1]},
         {"class": "Sprite", "SpriteFrame displayFrame": "plain.png", "Check visible": false}]})");
@@ -109,7 +110,8 @@ TEST(BuilderInGame, ALabelShowsItsLocalisedText) {
     Harness game(Save(), {.language = "zh-Hans"});
     const Ptr<Node> node = GVDataManager::createNode(fileWith(R"json({"class": "BitmapLabel",
         "Text string": "V140_(D)DAY_(D)HOUR", "FntFile fntFile": "font_3.fnt", "Color3 color": [1, 2, 3],
-        "Byte opacity": 128})json"), nullptr);
+        "Byte opacity": 128})json"),
+                                                                    nullptr);
     const auto* label = dynamic_cast<Label*>(node.get());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "%d天%d小时");

@@ -41,9 +41,9 @@ private:
     void readSettings() {
         if (const auto version = json::intAt(scene_, "version")) player_.version_ = *version;
         if (const auto gravity = setting("grivity")) {
- player_.physics_.gravity = gravity->vec2Value();
-player_.setWorldGravity(player_.gravity());
-}
+            player_.physics_.gravity = gravity->vec2Value();
+            player_.setWorldGravity(player_.gravity());
+        }
         if (const auto pixels = setting("pixelspermeter")) player_.setPixelsPerMeter(pixels->floatValue());
         if (const auto debugDraw = setting("debugdraw")) player_.setDebugDraw(debugDraw->boolValue());
         if (const auto rate = json::intAt(scene_, "pixelrate")) player_.setPixelRate(*rate);
