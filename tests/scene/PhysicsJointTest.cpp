@@ -79,6 +79,18 @@ TEST_F(PhysicsJoint, APrismaticJointSlidesToItsLimitOrMovesByItsMotor) {
     EXPECT_TRUE(isAt(placeOf("crate"), {3, 0}, 0.02f));
 }
 
+TEST_F(PhysicsJoint, AfterTheSolverDivergesTheBodiesArePutBackAndGoOn) {
+    hang({{DistanceOtherBody, "post"}});
+    step();
+    body("crate").SetLinearVelocity({INFINITY, 0});
+    step();
+    EXPECT_TRUE(isAt(placeOf("crate"), {2, 0}));
+    EXPECT_EQ(body("post").GetLinearVelocity(), b2Vec2_zero);
+    step(30);
+    EXPECT_LT(placeOf("crate").y, -1);
+    EXPECT_NEAR(glm::length(placeOf("crate")), 2, 0.02);
+}
+
 TEST_F(PhysicsJoint, AnImpossibleJointIsSkippedWithOneLogLine) {
     const std::pair<const char*, Fields> cases[] = {
         {"no such node", {{MotorOtherBody, "nobody"}}},

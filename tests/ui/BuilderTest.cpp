@@ -111,7 +111,7 @@ TEST(BuilderInGame, ALabelShowsItsLocalisedText) {
     const Ptr<Node> node = GVDataManager::createNode(fileWith(R"json({"class": "BitmapLabel",
         "Text string": "V140_(D)DAY_(D)HOUR", "FntFile fntFile": "font_3.fnt", "Color3 color": [1, 2, 3],
         "Byte opacity": 128})json"),
-                                                                    nullptr);
+                                                     nullptr);
     const auto* label = dynamic_cast<Label*>(node.get());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "%d天%d小时");

@@ -37,6 +37,14 @@ void restAt(b2Body& body, const b2Vec2& position, float angle) {
     if (isInReach(position, angle)) body.SetTransform(position, angle);
 }
 
+void recover(b2Body& body, const b2Vec2& position, float angle) {
+    restAt(body, position, angle);
+    if (body.GetType() != b2_staticBody) return;
+    // NaN spreads to a static body's velocity too, which only a change of type resets.
+    body.SetType(b2_kinematicBody);
+    body.SetType(b2_staticBody);
+}
+
 }  // namespace
 
 DebugDrawNode* DebugDrawNode::create(JXAnimNode* player) { return autorelease(make<DebugDrawNode>(player)); }
@@ -79,7 +87,7 @@ void DebugDrawNode::simulate(b2World& world) {
     bool diverged = false;
     for (const auto& [body, position, angle] : poses_) {
         if (isSound(*body)) continue;
-        restAt(*body, position, angle);
+        recover(*body, position, angle);
         diverged = true;
     }
     world.SetWarmStarting(!diverged);
