@@ -45,6 +45,17 @@ TEST(GameOver, ShowsAndPaysTheResultAtOnceWhenNoVideoIsReady) {
     EXPECT_THAT(game.java().spotAds(), ElementsAre("ui_fail"));
 }
 
+TEST(GameOver, ShowsNoRewardOfNothing) {
+    Harness game;
+    PlainGame::open()->lose(499);
+    EXPECT_FALSE(game.shows("label_gold"));
+    EXPECT_TRUE(game.shows("star_0"));
+    game.tap("restart");
+
+    lostGame();
+    EXPECT_TRUE(game.shows("label_gold"));
+}
+
 TEST(GameOver, EveryWayOutReachesTheGameOnce) {
     const struct {
         const char* button;

@@ -9,11 +9,13 @@
 namespace quorrix::test {
 namespace {
 
+
 struct Look : testing::TestWithParam<Device> {
     void look(const std::string& name) {
         game.settle();
         const Picture picture = game.picture(concat(GetParam().language, '_', name));
         EXPECT_EQ(picture.inkBounds().size, GetParam().screen) << name << " leaves part of the screen bare";
+        EXPECT_LE(picture.drawCalls(), kMostDrawCalls) << name;
     }
     void visit(const char* button, const std::string& name) {
         game.tap(button);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Text.h"
+#include "engine/nodes/Director.h"
 #include "support/Harness.h"
 
 namespace quorrix::test {
@@ -22,6 +23,16 @@ int openABox(Harness& game) {
     game.tap("anim_1");
     game.wait(1);
     return leadingInt(game.text("anim_1.label"));
+}
+
+TEST(DailyGift, LetsTheMenuRestBetweenItsWiggles) {
+    Harness game;
+    game.wait(3);
+    game.picture();
+    game.wait(4);
+    EXPECT_FALSE(Director::getInstance().needsRedraw());
+    game.wait(2);
+    EXPECT_TRUE(Director::getInstance().needsRedraw());
 }
 
 TEST(DailyGift, IsPaidOnceADay) {

@@ -92,6 +92,7 @@ void BaseWindow::updateFailDialogUI(JXAnimNode* scene, int percent) {
     const int gold = GameUtils::getGoldByScore(score_, gameType_);
     const bool videoReady = SNSFunction_isVideoPrepared();
 
+    if (scene && gold <= 0) scene->useSkin("unpaid");
     setPartVisible(scene, "btn_video", videoReady && gold > 0);
     setLabel(scene, "label_score", score_);
     if (findPart<Label>(scene, "label_gold")) {

@@ -6,7 +6,6 @@
 namespace quorrix::test {
 namespace {
 
-constexpr int kMostDrawCalls = 16;
 
 class LongBoxLook : public testing::TestWithParam<Device> {
 protected:

@@ -14,7 +14,6 @@ namespace {
 constexpr int kSide = JPPolygon::kBoardCells;
 constexpr int kLevels = 350;
 constexpr int kLevelsPerChapter = 50;
-constexpr int kMostDrawCalls = 16;
 
 using Pieces = std::vector<Ptr<JPPolygon>>;
 
