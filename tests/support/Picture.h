@@ -14,6 +14,9 @@ class Renderer;
 
 namespace quorrix::test {
 
+/// The budget of every screen.
+inline constexpr int kMostDrawCalls = 16;
+
 /// A frame drawn on real GL, offscreen. Places are in points, with y upward as in the scene.
 class Picture {
 public:

@@ -9,7 +9,6 @@
 namespace quorrix::test {
 namespace {
 
-
 struct Look : testing::TestWithParam<Device> {
     void look(const std::string& name) {
         game.settle();

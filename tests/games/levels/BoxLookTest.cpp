@@ -6,7 +6,6 @@
 namespace quorrix::test {
 namespace {
 
-
 class LongBoxLook : public testing::TestWithParam<Device> {
 protected:
     void look(const Harness& game, const std::string& name) {
