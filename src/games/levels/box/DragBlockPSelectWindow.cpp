@@ -37,9 +37,12 @@ constexpr float kTitleRise = (kTitleHeight + kRowPitch) / 2;
 constexpr float kFirstTitleRise = kTitleRise - 10;
 constexpr Color4B kTitleColor{240, 155, 4, 255};
 
+int titlesAbove(int level) { return level / kPerBlock + 1; }
+
 Vec2 positionOf(int level) {
-    return {(level % kPerRow - kPerRow / 2) * kColumnPitch,
-            -(level / kPerRow * float(kRowPitch) + (level / kPerBlock + 1) * kTitleHeight)};
+    const int fromMiddle = level % kPerRow - kPerRow / 2;
+    const int row = level / kPerRow;
+    return {fromMiddle * kColumnPitch, -(row * float(kRowPitch) + titlesAbove(level) * kTitleHeight)};
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ void DragBlockPSelectWindow::updateButtons(bool resetScroll) {
     if (!levels) return;
     const int places = std::max(levels->size(), kFewestPlaces);
     const Size view = view_->getContentSize();
-    const float height = float(places) * kRowPitch / kPerRow + (places / kPerBlock + 1) * kTitleHeight;
+    const float height = float(places) * kRowPitch / kPerRow + titlesAbove(places) * kTitleHeight;
     content_->setContentSize({view.width, height});
     holder_->setPosition(view.width / 2, height - kHolderInset);
     if (resetScroll) {

@@ -14,7 +14,7 @@ namespace {
 
 namespace collide = polygon_collide_calc;
 
-constexpr float kBoardMiddle = JPPolygon::kBoardCells / 2;
+constexpr float kBoardMiddle = JPPolygon::kBoardCells / 2.f;
 constexpr std::uint8_t kShadowOpacity = 50;
 constexpr Color3B kRimShade = rgb(0xa8a8b8);
 constexpr float kRimWidth = 1;
