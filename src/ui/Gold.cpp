@@ -43,12 +43,6 @@ private:
     std::function<void()> onLanded_;
 };
 
-void aimAt(const JXAnimNode& effect, const Node* destination) {
-    Node* target = findPart(&effect, "target_pos");
-    if (!target || !destination) return;
-    target->setPosition(target->getParent()->convertToNodeSpace(destination->convertToWorldSpace({0, 0})));
-}
-
 /// One opening of the gold dialog. The video's answer may come when the dialog or its screen is long gone.
 struct GoldOffer {
     Weak<XCustomDialog> dialog;
@@ -110,7 +104,7 @@ JXAnimNode* GameUtils::showGoldFlying(Node* from, Node* to, std::function<void(J
     effect->addChild(landing);
     effect->setPosition(0, 0);
     from->addChild(effect);
-    aimAt(*effect, to);
+    movePartOnto(effect, "target_pos", to);
     effect->playAnimation("fly", static_cast<int>(startFrame), false,
                           [landing](JXAnimNode*, const std::string&) { landing->land(); });
     return effect;

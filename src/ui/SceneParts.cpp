@@ -34,6 +34,12 @@ void setPartScaleX(const JXAnimNode* scene, std::string_view name, float scale) 
     if (Node* node = findPart(scene, name)) node->setScaleX(scale);
 }
 
+void movePartOnto(const JXAnimNode* scene, std::string_view name, const Node* goal, Vec2 offset) {
+    Node* node = findPart(scene, name);
+    if (!node || !goal) return;
+    node->setPosition(node->getParent()->convertToNodeSpace(goal->convertToWorldSpace({0, 0})) + offset);
+}
+
 void playIfLoaded(JXAnimNode* scene, std::string_view animation) {
     if (scene) scene->playAnimation(animation);
 }

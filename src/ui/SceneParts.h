@@ -26,6 +26,8 @@ void setLabel(const JXAnimNode* scene, std::string_view name, int number);
 void setSpriteFrame(const JXAnimNode* scene, std::string_view name, const std::string& frame);
 void setPartVisible(const JXAnimNode* scene, std::string_view name, bool visible);
 void setPartScaleX(const JXAnimNode* scene, std::string_view name, float scale);
+/// Moves the node onto the origin of `goal`, wherever in the world that is, and on by `offset`.
+void movePartOnto(const JXAnimNode* scene, std::string_view name, const Node* goal, Vec2 offset = {});
 void playIfLoaded(JXAnimNode* scene, std::string_view animation);
 
 /// Shows the player's gold on the scene's coin counter.

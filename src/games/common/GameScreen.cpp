@@ -13,6 +13,7 @@
 #include "platform/SNSFunction.h"
 #include "ui/ButtonSounds.h"
 #include "ui/SceneParts.h"
+#include "engine/base/Log.h"
 
 namespace quorrix {
 namespace {
@@ -69,7 +70,15 @@ void GameScreen::resetRound() {
 void GameScreen::announceRound() {
     updateUI();
     GameUtils::playMusic(false);
-    SNSFunction_umStartLevel(info_.levelName);
+    reportRoundStarted();
+}
+
+void GameScreen::reportRoundStarted() const {
+    if (info_.levelName) SNSFunction_umStartLevel(info_.levelName);
+}
+
+void GameScreen::reportRoundFinished() const {
+    if (info_.levelName) SNSFunction_umFinishLevel(info_.levelName);
 }
 
 bool GameScreen::takeFinger(Touch* touch, Event* event) {
@@ -78,8 +87,18 @@ bool GameScreen::takeFinger(Touch* touch, Event* event) {
 
 void GameScreen::onTouchUp(JXAnimNode*, Event*, Node*, const std::string& name) {
     playClick();
-    if (name == "pause") pauseGame();
-    if (name == "btn_gold") GameUtils::showGoldDialog(this, scene_, {}, false);
+    onHeaderButton(name);
+}
+
+bool GameScreen::onHeaderButton(const std::string& name) {
+    if (name == "pause") {
+        pauseGame();
+    } else if (name == "btn_gold") {
+        GameUtils::showGoldDialog(this, scene_, {}, false);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void GameScreen::updateUI() {
@@ -126,11 +145,11 @@ void GameScreen::pauseGame() {
 
 void GameScreen::onPauseAnswer(const std::string& name) {
     if (name == "restart") {
-        SNSFunction_umFinishLevel(info_.levelName);
+        reportRoundFinished();
         storeSavedText("");
         runGame();
     } else if (name == "exit") {
-        SNSFunction_umFinishLevel(info_.levelName);
+        reportRoundFinished();
         closeWindow();
     } else {
         resumeGame();
@@ -143,16 +162,20 @@ void GameScreen::resumeGame() {
     GameUtils::playMusic(false);
 }
 
-void GameScreen::endGame() {
+void GameScreen::stopLostGame() {
     paused_ = true;
     finger_.release();
+    GVSound::stopMusic();
+    GVSound::playEffect("lost.mp3");
+    storeSavedText("");
+}
+
+void GameScreen::endGame() {
     if (info_.sendsScore) {
         const int best = UserDataManager::getInstance()->getBestScore(info_.type);
         UserDocumentManager::getInstance()->pushReputationData(info_.name, best, "", {});
     }
-    GVSound::stopMusic();
-    GVSound::playEffect("lost.mp3");
-    storeSavedText("");
+    stopLostGame();
     showRelifeDialog(this, score_, info_.name, [this](const std::string& name) {
         GameUtils::playMusic(false);
         // While the player buys gold, the revive dialog is still open.
@@ -176,7 +199,13 @@ void GameScreen::onGameOverAnswer(const std::string& name) {
     }
 }
 
-std::string GameScreen::savedText() const { return UserDataManager::getInstance()->getGameSceneData(info_.type); }
+bool GameScreen::loadGame() {
+    const std::string text = UserDataManager::getInstance()->getGameSceneData(info_.type);
+    if (text.empty()) return false;
+    const bool restored = restore(text);
+    if (!restored) log::warning("the saved game of ", info_.name, " is damaged and is not resumed");
+    return restored;
+}
 
 void GameScreen::storeSavedText(const std::string& text) {
     UserDataManager::getInstance()->setGameSceneData(info_.type, text);

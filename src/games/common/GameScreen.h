@@ -10,8 +10,9 @@ namespace quorrix {
 
 struct GameInfo {
     GameType type;
-    /// Names the game, and a round of it, in analytics and score tables.
+    /// Names the game in analytics and score tables.
     const char* name;
+    /// Names a round in analytics; null for a game that reports none.
     const char* levelName;
     const char* scene;
     /// Asks for the score table on entering.
@@ -34,7 +35,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
-    /// Clicks; knows "pause" and "btn_gold".
+    /// Clicks, and acts on the header's buttons.
     void onTouchUp(JXAnimNode* player, Event* event, Node* node, const std::string& name) override;
 
     /// Shows "score", "best_score" and the gold.
@@ -49,7 +50,7 @@ public:
 
     virtual void saveGame() {}
     /// Whether a saved game was restored. A text that is not sound as a whole changes nothing.
-    virtual bool loadGame() { return false; }
+    virtual bool loadGame();
 
     /// Also stores the best score and shows both.
     virtual void addScore(int points);
@@ -65,6 +66,8 @@ protected:
 
     /// Runs once a frame, after `turnDelay_` has run out.
     virtual void runStep() = 0;
+    /// Adopts a saved text if all of it is sound, and says whether it was.
+    virtual bool restore(const std::string& /*text*/) { return false; }
     /// The game goes on after it was lost.
     virtual void revive() {}
     /// These know "restart", "exit" and "back"; and "relife", "restart", "exit" and "yes".
@@ -74,6 +77,12 @@ protected:
     /// The first and the last thing that a `runGame` does.
     void resetRound();
     void announceRound();
+    void reportRoundStarted() const;
+    void reportRoundFinished() const;
+    /// Halts a lost game and forgets its saved text.
+    void stopLostGame();
+    /// Acts on "pause" and "btn_gold"; false for any other name.
+    bool onHeaderButton(const std::string& name);
     bool canPause() const { return isRunning() && !paused_; }
     /// Whether the screen takes this touch as its one finger.
     bool takeFinger(Touch* touch, Event* event);
@@ -82,7 +91,6 @@ protected:
     /// Shows `tipScore_` over the middle of the board, unless it is 0, and starts it anew.
     void showTipScore();
 
-    std::string savedText() const;
     void storeSavedText(const std::string& text);
     const GameInfo& info() const { return info_; }
 

@@ -20,6 +20,7 @@
 #include "ui/menu/DailyGift.h"
 #include "ui/menu/GameList.h"
 #include "ui/menu/LaunchTable.h"
+#include "ui/pickers/Chapters.h"
 
 namespace quorrix {
 namespace {
@@ -39,8 +40,7 @@ MainWindow* registeredMenu() {
 }
 
 int countLevels(const char* file) {
-    const Dictionary* document = GameUtils::readDictionaryFromCache(file, false);
-    const Array* levels = document ? document->get<Array>("levels") : nullptr;
+    const Array* levels = levelsOf(GameUtils::readDictionaryFromCache(file, false));
     return levels ? levels->size() : 0;
 }
 

@@ -18,6 +18,7 @@ class XCustomDialog;
 class MainWindow : public XBaseWindow, public JXANIM::JXAnimNodeDelegate {
 public:
     static constexpr int kNoStars = -1;
+    static constexpr int kTrackCount = 4;
 
     /// The one menu, built on first use. That needs the scene bundle.
     static MainWindow* getInstance();

@@ -18,7 +18,6 @@ namespace quorrix {
 namespace {
 
 constexpr LevelBar kLevelBar{"mask_1", 18.0959f};
-constexpr int kTrackCount = 4;
 constexpr float kDegreesPerTrack = 90;
 constexpr int kShareGold = 12;
 constexpr int kRatingGold = 20;

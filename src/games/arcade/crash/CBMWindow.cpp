@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "data/GameUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
-#include "games/common/SavedText.h"
+#include "games/common/SavedBoard.h"
 #include "ui/ButtonSounds.h"
 #include "ui/layer/DialogManager.h"
 #include "ui/layer/XCustomDialog.h"
@@ -18,7 +17,7 @@ namespace quorrix {
 namespace {
 
 constexpr GameInfo kInfo{
-    .type = GameType::CrashBlock, .name = "crashblock", .levelName = "", .scene = "ui_game_crashblock.jxe"};
+    .type = GameType::CrashBlock, .name = "crashblock", .levelName = nullptr, .scene = "ui_game_crashblock.jxe"};
 
 constexpr int kPointsPerCell = 10;
 constexpr int kPointsPerCellInFever = 30;
@@ -28,19 +27,9 @@ constexpr float kComboBarWidth = 200;
 constexpr float kFeverSeconds = 5;
 constexpr int kCountdownTenths = 100;
 
-/// In a saved game.
-constexpr int kNoPiece = -1;
-
 std::string withOneDecimal(float seconds) {
     char text[48];
     return {text, std::to_chars(text, std::end(text), seconds, std::chars_format::fixed, 1).ptr};
-}
-
-bool isSavedPiece(const std::vector<int>& values) {
-    if (values == std::vector{kNoPiece}) return true;
-    return values.size() == 1 + Shape::kSide * Shape::kSide && std::ranges::min(values) >= 0 &&
-           values.front() <= CBMBlock::kHighestKind &&
-           std::ranges::max(std::span(values).subspan(1)) <= CBMBlock::kHighestColor;
 }
 
 }  // namespace
@@ -200,57 +189,30 @@ void CBMWindow::pauseGame() {
     dialog->showDialog(this, onButton, true);
 }
 
-// Unlike the other games, this one reports no rounds to analytics.
-void CBMWindow::onPauseAnswer(const std::string& name) {
-    if (name == "restart") {
-        storeSavedText("");
-        runGame();
-    } else if (name == "exit") {
-        closeWindow();
-    } else {
-        resumeGame();
-    }
-}
-
 void CBMWindow::endGame() {
     tapped_ = false;
-    paused_ = true;
     scene_->playAnimation("default");
-    GVSound::stopMusic();
-    GVSound::playEffect("lost.mp3");
-    storeSavedText("");
+    stopLostGame();
     showFailedDialog([this](const std::string&) { paused_ = false; });
 }
 
-// The saved game: the board's cells | the piece's kind, then its matrix | the score
+// The saved game
 
-void CBMWindow::saveGame() {
-    std::vector<int> piece = piece_ ? piece_->values() : std::vector<int>();
-    piece.insert(piece.begin(), piece_ ? piece_->type() : kNoPiece);
-    storeSavedText(
-        SavedText::ofGroups({SavedText::terminated(board_->values()), SavedText::terminated(piece), toText(score_)}));
-}
+void CBMWindow::saveGame() { storeSavedText(SavedBoard::textOf(*board_, piece_, score_)); }
 
-bool CBMWindow::loadGame() {
-    const std::string saved = savedText();
-    if (saved.empty()) return false;
-    const SavedText text(saved);
-    const auto cells = text.ints(0), piece = text.ints(1), score = text.ints(2);
-    const bool sound = cells && board_->accepts(*cells, CrashBoard::isCellValue) && piece && isSavedPiece(*piece) &&
-                       score && !score->empty() && score->front() >= 0;
-    if (!sound) {
-        log::warning("the saved game of ", info().name, " is damaged");
-        return false;
-    }
+bool CBMWindow::restore(const std::string& text) {
+    const auto saved = SavedBoard::parse(text);
+    if (!saved || !board_->accepts(saved->cells, CrashBoard::isCellValue)) return false;
+    if (!saved->hasNoPiece() && !saved->hasPiece(CBMBlock::kHighestKind, CBMBlock::kHighestColor)) return false;
 
-    board_->setValues(*cells);
+    board_->setValues(saved->cells);
     board_->getNode(false);
-    piece_ = piece->front() != kNoPiece ? CBMBlock::create(piece->front(), *board_) : nullptr;
+    piece_ = saved->hasNoPiece() ? nullptr : CBMBlock::create(saved->kind(), *board_);
     if (piece_) {
-        piece_->setValues({piece->begin() + 1, piece->end()});
+        piece_->setValues(saved->matrix());
         moveBlockToButton(*piece_);
     }
-    score_ = score->front();
+    score_ = saved->score;
     return true;
 }
 

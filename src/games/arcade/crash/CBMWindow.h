@@ -25,9 +25,8 @@ public:
     /// Also extends the clock when the score reaches its goal.
     void addScore(int points) override;
 
-    /// A game this short is not kept, so the screen itself calls neither.
+    /// A game this short is not kept, so the screen itself neither saves nor loads.
     void saveGame() override;
-    bool loadGame() override;
 
     CBMMap& getBoard() const override { return *board_; }
     bool isIdle() const override { return !tapped_ && !paused_; }
@@ -41,7 +40,7 @@ private:
 
     void onTap() override { tapped_ = true; }
     void runStep() override;
-    void onPauseAnswer(const std::string& name) override;
+    bool restore(const std::string& text) override;
 
     void runFeverClock(float dt);
     void runGameClock(float dt);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/base/Text.h"
 #include "scene/core/JXAnimNode.h"
 
 namespace quorrix {
@@ -64,8 +63,7 @@ JXANIM::JXAnimNode* CBMXMap::getElementNode(Cell cell) {
 
 // "default" is the bounce of a cell that has landed, so the cells that rest must not play it again.
 void CBMXMap::showCell(JXANIM::JXAnimNode& player, Cell cell, int value) {
-    player.setVisible(value != kEmptyCell);
-    if (value > kEmptyCell) player.useSkin(toText(skinOf(value)));
+    dressCell(player, value);
     if (shown_.insert(cell).second || !isInDefault(player)) player.playAnimation("default");
 }
 

@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "data/GVSound.h"
-#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "games/common/SavedText.h"
-#include "platform/SNSFunction.h"
 #include "ui/layer/DialogManager.h"
 
 namespace quorrix {
@@ -55,7 +53,7 @@ void CBMXWindow::runGame() {
     createRandomBlock();
     if (!loadGame()) showStartUI();
     updateUI();
-    SNSFunction_umStartLevel(info().levelName);
+    reportRoundStarted();
 }
 
 void CBMXWindow::startLevel(int level) {
@@ -138,19 +136,14 @@ void CBMXWindow::saveGame() {
     storeSavedText(SavedText::ofGroups({SavedText::terminated(board_->values()), SavedText::joined(fields)}));
 }
 
-bool CBMXWindow::loadGame() {
-    const std::string saved = savedText();
-    if (saved.empty()) return false;
-    const SavedText text(saved);
-    const auto cells = text.ints(0);
-    std::vector<int> fields = text.ints(1).value_or(std::vector<int>());
+bool CBMXWindow::restore(const std::string& text) {
+    const SavedText groups(text);
+    const auto cells = groups.ints(0);
+    std::vector<int> fields = groups.ints(1).value_or(std::vector<int>());
     if (fields.size() > kFever) fields[kFever] = fields[kFever] != 0;
     const bool sound = cells && std::ranges::all_of(*cells, CrashBoard::isCellValue) && fields.size() > kFever &&
                        std::ranges::min(fields) >= 0 && fields[kLevel] >= 1 && fields[kComboLevel] <= kFullCombo;
-    if (!sound) {
-        log::warning("the saved game of ", info().name, " is damaged: starting a new one");
-        return false;
-    }
+    if (!sound) return false;
 
     board_->setValues(*cells);
     score_ = fields[kScore];

@@ -21,7 +21,6 @@ public:
     void pauseGame() override;
     void endGame() override;
     void saveGame() override;
-    bool loadGame() override;
     /// Also knows "btn_next_level", which skips the level.
     void onTouchUp(JXAnimNode* player, Event* event, Node* node, const std::string& name) override;
 
@@ -54,6 +53,7 @@ private:
     static constexpr int kFullCombo = std::size(kComboThresholds);
     static constexpr int kFeverTaps = 3;
 
+    bool restore(const std::string& text) override;
     void onTap() override;
     void onPauseAnswer(const std::string& name) override;
     void revive() override;

@@ -34,13 +34,6 @@ constexpr Vec2 kLandingOffset{5, 10};
 /// Effects of a kind lie together, so that they are drawn together however many cells pop.
 enum ZOrder { kLightZ = -3, kBurstZ, kFlyingTipZ, kComboTipZ = 101 };
 
-/// Puts an effect's node "target" on the origin of a node of the screen.
-void aimAt(const JXAnimNode* effect, const Node* goal, Vec2 offset = {}) {
-    Node* target = findPart(effect, "target");
-    if (!target || !goal) return;
-    target->setPosition(target->getParent()->convertToNodeSpace(goal->convertToWorldSpace({0, 0})) + offset);
-}
-
 void blinkSoon(Node* label) {
     if (!label) return;
     // A blink that began in the dark half of the last one would leave the label hidden.
@@ -137,7 +130,7 @@ void CBMXWindow::showMoveToScoreTip(Vec2 point, int points, float delay) {
                                            .text = toText(points)});
     if (!tip) return creditPoints(points);
 
-    aimAt(tip, findPart(scene_, "score"), kLandingOffset);
+    movePartOnto(tip, "target", findPart(scene_, "score"), kLandingOffset);
     tip->setTag(points);
     flyingTips_.push_back(tip);
     const auto onLanded = [this](JXAnimNode* landed, const std::string&) {
@@ -161,7 +154,7 @@ void CBMXWindow::creditPoints(int points) {
 void CBMXWindow::showSuccess() {
     setPartVisible(scene_, "anim_congr", true);
     JXAnimNode* banner = findNestedScene(scene_, "anim_congr");
-    aimAt(banner, findPart(scene_, "node_congr"));
+    movePartOnto(banner, "target", findPart(scene_, "node_congr"));
     playIfLoaded(banner, "show_success");
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "data/GVSound.h"
-#include "data/GameUtils.h"
 #include "engine/actions/Actions.h"
 #include "games/common/WeightedTable.h"
 #include "ui/ButtonSounds.h"
@@ -18,8 +17,7 @@ constexpr int kStandInTag = 10010;
 
 constexpr Weighted kKinds[] = {{kPairKind, 1}, {kSingleKind, 0.5f}};
 constexpr Weighted kTurns[] = {{0, 1}, {1, 1}};
-constexpr Vec2 kHeldLift{0, 30};
-constexpr int kHeldZOrder = 20;
+constexpr float kHeldLift = 30;
 
 }  // namespace
 
@@ -51,8 +49,7 @@ void CrashScreen::onTouchEnded(Touch*, Event*) {
 
 void CrashScreen::onTouchUp(JXAnimNode*, Event*, Node*, const std::string& name) {
     playButtonSound(name, {"back"});
-    if (name == "pause") pauseGame();
-    if (name == "btn_gold") GameUtils::showGoldDialog(this, scene_, {}, false);
+    onHeaderButton(name);
 }
 
 Cell CrashScreen::tappedCell() const {
@@ -117,10 +114,7 @@ void CrashScreen::createRandomBlock() {
     moveBlockToButton(*piece_);
 }
 
-void CrashScreen::moveBlockToButton(Piece& piece) {
-    blockCenter_->addChild(piece.getNode());
-    piece.centerOn({0, 0});
-}
+void CrashScreen::moveBlockToButton(Piece& piece) { piece.restOn(*blockCenter_); }
 
 int CrashScreen::hitTestButton(Vec2 point) const {
     const Node* button = findPart(scene_, "btn_1");
@@ -128,11 +122,7 @@ int CrashScreen::hitTestButton(Vec2 point) const {
 }
 
 void CrashScreen::updateBlock(Vec2 point) {
-    if (!piece_) return;
-    Node* root = getBoard().getNode(true);
-    root->addChild(piece_->getNode(), kHeldZOrder);
-    piece_->centerOn(root->convertToNodeSpace(point) + kHeldLift);
-    piece_->setXY(getBoard().convertPositionToGrid(piece_->getNode()->getPosition()));
+    if (piece_) piece_->holdAbove(point, kHeldLift);
 }
 
 }  // namespace quorrix

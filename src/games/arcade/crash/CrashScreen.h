@@ -19,7 +19,6 @@ public:
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
-    /// Knows "pause" and "btn_gold".
     void onTouchUp(JXAnimNode* player, Event* event, Node* node, const std::string& name) override;
 
     virtual CrashBoard& getBoard() const = 0;

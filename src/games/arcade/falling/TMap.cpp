@@ -4,8 +4,6 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
-#include "engine/base/Text.h"
-#include "scene/core/JXAnimNode.h"
 
 namespace quorrix {
 
@@ -17,8 +15,7 @@ Node* TMap::getNode() {
 }
 
 void TMap::showCell(JXANIM::JXAnimNode& player, Cell, int value) {
-    player.setVisible(value != kEmptyCell);
-    if (value > kEmptyCell) player.useSkin(toText(skinOf(value)));
+    dressCell(player, value);
 }
 
 Cell TMap::convertPositionToGrid(Vec2 position) const {

@@ -2,7 +2,6 @@
 
 #include "data/GVSound.h"
 #include "data/GameUtils.h"
-#include "engine/base/Log.h"
 #include "games/arcade/falling/WellLayout.h"
 #include "platform/SNSFunction.h"
 #include "ui/layer/DialogManager.h"
@@ -88,14 +87,9 @@ void TetrisWindow::saveGame() {
     storeSavedText(falling::SavedWell{well_->values(), block_->type(), block_->place(), score_, progress_}.text());
 }
 
-bool TetrisWindow::loadGame() {
-    const std::string text = savedText();
-    if (text.empty()) return false;
+bool TetrisWindow::restore(const std::string& text) {
     const auto saved = falling::SavedWell::parse(text);
-    if (!saved) {
-        log::warning("the saved game of ", info().name, " is damaged: starting a new one");
-        return false;
-    }
+    if (!saved) return false;
 
     well_->setValues(saved->cells);
     restoreBlock(saved->type, saved->place);

@@ -27,7 +27,6 @@ public:
     void addScore(int points) override;
     /// Saves nothing between a landing and the next piece.
     void saveGame() override;
-    bool loadGame() override;
 
     // The turn
 
@@ -65,6 +64,7 @@ private:
 
     static constexpr Cell kStartPlace{3, 0};
 
+    bool restore(const std::string& text) override;
     void runStep() override;
     void revive() override;
 

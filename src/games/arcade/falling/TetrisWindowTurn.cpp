@@ -100,8 +100,7 @@ void TetrisWindow::showQueue() {
     if (!parent) return;
     Vec2 slot(0);
     for (TBlock* waiting : queue_) {
-        parent->addChild(waiting->getNode());
-        waiting->centerOn(slot);
+        waiting->restOn(*parent, slot);
         slot.y -= kQueuePitch;
     }
 }

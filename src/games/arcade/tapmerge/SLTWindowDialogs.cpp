@@ -4,7 +4,6 @@
 #include "data/GVSound.h"
 #include "data/GameUtils.h"
 #include "data/UserDataManager.h"
-#include "engine/base/Text.h"
 #include "games/arcade/tapmerge/SLTWindow.h"
 #include "ui/ButtonSounds.h"
 #include "ui/layer/XCustomDialog.h"
@@ -12,8 +11,6 @@
 
 namespace quorrix {
 namespace {
-
-constexpr int kTracks = 4;
 
 void setMusicOn(bool on) {
     GVDataManager::sharedManager()->setMusicOn(on);
@@ -71,12 +68,8 @@ void SLTWindow::switchMusic(JXAnimNode*) {
         silenceIsNext_ = false;
         return;
     }
-    UserDataManager* progress = UserDataManager::getInstance();
-    const int track = progress->getMusicIndex() % kTracks + 1;
-    progress->setMusicIndex(track);
-    GVSound::playMusic(concat("bgm", track, ".mp3"));
-    progress->saveGame();
-    silenceIsNext_ = track == kTracks;
+    MainWindow::switchMusic();
+    silenceIsNext_ = UserDataManager::getInstance()->getMusicIndex() == MainWindow::kTrackCount;
 }
 
 void SLTWindow::endGame() {

@@ -6,6 +6,7 @@
 #include "games/common/board/Piece.h"
 #include "scene/core/JXACreator.h"
 #include "scene/core/JXAnimNode.h"
+#include "engine/base/Random.h"
 
 namespace quorrix {
 
@@ -40,6 +41,12 @@ std::vector<Cell> Board::emptyCells() const {
     std::vector<Cell> cells = lattice_->cells();
     std::erase_if(cells, [this](Cell cell) { return getBoxFlag(cell) != kEmptyCell; });
     return cells;
+}
+
+std::optional<Cell> Board::randomEmptyCell() const {
+    const std::vector<Cell> empty = emptyCells();
+    if (empty.empty()) return std::nullopt;
+    return empty[Random::shared().between(0, int(empty.size()) - 1)];
 }
 
 std::vector<int> Board::values() const {
@@ -170,9 +177,13 @@ void Board::redraw() {
 }
 
 void Board::showCell(JXAnimNode& player, Cell, int value) {
+    dressCell(player, value);
+    player.playAnimation("default");
+}
+
+void Board::dressCell(JXAnimNode& player, int value) const {
     player.setVisible(value != kEmptyCell);
     if (value > kEmptyCell) player.useSkin(toText(skinOf(value)));
-    player.playAnimation("default");
 }
 
 JXAnimNode* Board::getBoxNode(Cell cell) const {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "engine/nodes/Node.h"
 #include "games/common/board/Cell.h"
@@ -36,6 +37,8 @@ public:
     void setBoxFlag(Cell cell, int value);
     void enumerateAllBox(const std::function<void(Cell, int value)>& callback) const;
     std::vector<Cell> emptyCells() const;
+    /// Nothing on a full board.
+    std::optional<Cell> randomEmptyCell() const;
 
     /// The whole array in reading order, as games save it.
     std::vector<int> values() const;
@@ -91,7 +94,9 @@ public:
 protected:
     Board(std::unique_ptr<const Lattice> lattice, std::string cellScene);
 
-    /// By default an empty cell is hidden, and an occupied one takes its skin and plays "default".
+    /// Hides an empty cell's player, and gives an occupied one's its skin.
+    void dressCell(JXANIM::JXAnimNode& player, int value) const;
+    /// By default dresses the player and plays its "default".
     virtual void showCell(JXANIM::JXAnimNode& player, Cell cell, int value);
     virtual int skinOf(int value) const { return value - 1; }
     /// Where the cell players go.

@@ -18,11 +18,10 @@ int IceBoard::getBoxIce(Cell cell) const {
 }
 
 void IceBoard::addRandomIce() {
-    const std::vector<Cell> empty = emptyCells();
-    if (empty.empty()) return;
-    const Cell cell = empty[Random::shared().between(0, int(empty.size()) - 1)];
-    setBoxFlag(cell, randomType());
-    setBoxIce(cell, kFreshIce);
+    const std::optional<Cell> cell = randomEmptyCell();
+    if (!cell) return;
+    setBoxFlag(*cell, randomType());
+    setBoxIce(*cell, kFreshIce);
 }
 
 }  // namespace quorrix

@@ -106,4 +106,16 @@ void Piece::centerOn(Vec2 point) {
     root->setPosition(point - getBoundBox().center() * root->getScale());
 }
 
+void Piece::restOn(Node& holder, Vec2 point) {
+    if (getNode()->getParent() != &holder) holder.addChild(root_);
+    centerOn(point);
+}
+
+void Piece::holdAbove(Vec2 worldPoint, float lift) {
+    Node& boardNode = *board_.getNode(true);
+    root_->setLocalZOrder(kHeldZOrder);
+    restOn(boardNode, boardNode.convertToNodeSpace(worldPoint) + Vec2(0, lift));
+    place_ = board_.convertPositionToGrid(root_->getPosition());
+}
+
 }  // namespace quorrix

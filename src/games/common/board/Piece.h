@@ -19,6 +19,9 @@ class Piece : public Ref {
 public:
     using Cells = std::map<Cell, int, ReadingOrder>;
 
+    /// Above the board's cells and the other pieces.
+    static constexpr int kHeldZOrder = 20;
+
     ~Piece() override;
 
     int type() const { return type_; }
@@ -45,6 +48,10 @@ public:
     Rect getBoundBox() const;
     /// Moves the root node so that the middle of the visible cells lies on a point of its parent's space.
     void centerOn(Vec2 point);
+    /// Takes the root node under `holder` and centres the piece on a point of its space.
+    void restOn(Node& holder, Vec2 point = {});
+    /// Holds the piece's middle `lift` above a point of the world, and takes the place on the board that lies under it.
+    void holdAbove(Vec2 worldPoint, float lift);
 
 protected:
     /// Starts without cells. The board must outlive the piece.

@@ -48,11 +48,8 @@ void LevelScreen::onExit() {
 
 void LevelScreen::onTouchUp(JXAnimNode*, Event*, Node* node, const std::string& name) {
     playButtonSound(name, {"btn_close"});
-    if (name == "pause") {
-        pauseGame();
-    } else if (name == "btn_gold") {
-        GameUtils::showGoldDialog(this, scene_, {}, false);
-    } else if (name == "btn_invite_friend") {
+    if (onHeaderButton(name)) return;
+    if (name == "btn_invite_friend") {
         inviteFriend();
     } else {
         onButton(name, node);
@@ -103,7 +100,7 @@ void LevelScreen::showNextLevelDialog() {
 }
 
 void LevelScreen::leave() {
-    SNSFunction_umFinishLevel(info().levelName);
+    reportRoundFinished();
     closeWindow();
 }
 

@@ -5,19 +5,18 @@
 #include <utility>
 
 #include "data/GVSound.h"
-#include "engine/base/Log.h"
 #include "games/common/SavedText.h"
 #include "games/common/SceneEffect.h"
 #include "scene/core/JXAnimNodeAction.h"
+#include "engine/base/Text.h"
+#include "games/common/SavedBoard.h"
 
 namespace quorrix {
 namespace {
 
 constexpr float kWaitingScale = 0.5f;
-constexpr int kHeldZOrder = 20;
 constexpr float kRocketScale = 0.4f;
-/// In a saved game.
-constexpr int kNoPiece = -1;
+constexpr int kNoPiece = SavedBoard::kNoPiece;
 
 }  // namespace
 
@@ -136,7 +135,7 @@ void DragScreen::updateBlock(Vec2 point) {
     Node* node = piece.getNode();
     node->setScale(1);
     node->setPosition(position);
-    node->setLocalZOrder(kHeldZOrder);
+    node->setLocalZOrder(Piece::kHeldZOrder);
 }
 
 // The turn
@@ -235,25 +234,17 @@ void DragScreen::saveGame() {
         SavedText::ofGroups({SavedText::terminated(board_->values()), SavedText::joined(types), toText(score_)}));
 }
 
-bool DragScreen::loadGame() {
-    const std::string saved = savedText();
-    if (saved.empty()) return false;
-    const SavedText text(saved);
-    const auto cells = text.ints(0), types = text.ints(1), score = text.ints(2);
+bool DragScreen::restore(const std::string& text) {
+    const auto saved = SavedBoard::parse(text);
     const auto isCell = [this](int value) { return value == kEmptyCell || rules_.pieces.has(value); };
     const auto isSlot = [this](int type) { return type == kNoPiece || rules_.pieces.has(type); };
-    const bool sound = text.groupCount() == 3 && cells && board_->accepts(*cells, isCell) && types &&
-                       types->size() == kSlots && std::ranges::all_of(*types, isSlot) && score && score->size() == 1 &&
-                       score->front() >= 0;
-    if (!sound) {
-        log::warning("the saved game of ", info().name, " is damaged: starting a new one");
-        return false;
-    }
+    if (!saved || !board_->accepts(saved->cells, isCell)) return false;
+    if (saved->waiting.size() != kSlots || !std::ranges::all_of(saved->waiting, isSlot)) return false;
 
-    board_->setValues(*cells);
+    board_->setValues(saved->cells);
     heldSlot_ = kNoSlot;
-    for (int slot = 0; slot < kSlots; ++slot) fillSlot(slot, (*types)[slot]);
-    score_ = score->front();
+    for (int slot = 0; slot < kSlots; ++slot) fillSlot(slot, saved->waiting[slot]);
+    score_ = saved->score;
     return true;
 }
 

@@ -39,7 +39,6 @@ public:
     void resumeGame() override;
     void endGame() override;
     void saveGame() override;
-    bool loadGame() override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -75,6 +74,7 @@ protected:
 private:
     enum class Step { Idle, Place, Clear, Refill, EndTest };
 
+    bool restore(const std::string& text) override;
     void runStep() override;
     void revive() override { crashThreeLines(); }
     void place();

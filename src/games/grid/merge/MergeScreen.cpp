@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
-#include "games/common/SavedText.h"
+#include "games/common/SavedBoard.h"
 
 namespace quorrix {
 namespace {
 
 constexpr Cell kRevivedCell{3, 3};
-/// In a saved game.
-constexpr int kNoPiece = -1;
-constexpr size_t kMatrixCells = Shape::kSide * Shape::kSide;
 constexpr int kMostPieceCells = 3;
+
+bool hasPlayablePiece(const SavedBoard& saved, const MergeRules& rules) {
+    if (!saved.hasPiece(rules.highestKind, rules.topNumber)) return false;
+    const auto occupied = std::ranges::count_if(saved.matrix(), [](int value) { return value != kEmptyCell; });
+    return occupied >= 1 && occupied <= kMostPieceCells;
+}
 
 }  // namespace
 
@@ -64,44 +66,21 @@ void MergeScreen::revive() {
     board_->getNode(false);
 }
 
-// The saved game: the board's cells | the piece's kind, then its matrix | the score
+void MergeScreen::saveGame() { storeSavedText(SavedBoard::textOf(*board_, piece_, score_)); }
 
-void MergeScreen::saveGame() {
-    std::vector<int> piece = piece_ ? piece_->values() : std::vector<int>();
-    piece.insert(piece.begin(), piece_ ? piece_->type() : kNoPiece);
-    storeSavedText(
-        SavedText::ofGroups({SavedText::terminated(board_->values()), SavedText::terminated(piece), toText(score_)}));
-}
-
-bool MergeScreen::isSavedPiece(const std::vector<int>& values) const {
-    if (values == std::vector{kNoPiece}) return true;
-    if (values.size() != 1 + kMatrixCells || values.front() < 0 || values.front() > rules_.highestKind) return false;
-    const auto matrix = std::span(values).subspan(1);
-    const auto occupied = std::ranges::count_if(matrix, [](int value) { return value != kEmptyCell; });
-    return occupied >= 1 && occupied <= kMostPieceCells &&
-           std::ranges::all_of(matrix, [this](int value) { return value >= 0 && value <= rules_.topNumber; });
-}
-
-bool MergeScreen::loadGame() {
-    const std::string saved = savedText();
-    if (saved.empty()) return false;
-    const SavedText text(saved);
-    const auto cells = text.ints(0), piece = text.ints(1), score = text.ints(2);
+bool MergeScreen::restore(const std::string& text) {
+    const auto saved = SavedBoard::parse(text);
     const auto isCell = [this](int value) { return value >= kEmptyCell && value <= rules_.topNumber; };
-    const bool sound = text.groupCount() == 3 && cells && board_->accepts(*cells, isCell) && piece &&
-                       isSavedPiece(*piece) && score && score->size() == 1 && score->front() >= 0;
-    if (!sound) {
-        log::warning("the saved game of ", info().name, " is damaged: starting a new one");
-        return false;
-    }
+    if (!saved || !board_->accepts(saved->cells, isCell)) return false;
+    if (!saved->hasNoPiece() && !hasPlayablePiece(*saved, rules_)) return false;
 
-    board_->setValues(*cells);
-    if (piece->front() != kNoPiece) {
-        piece_ = makeBlock(piece->front());
-        piece_->setValues({piece->begin() + 1, piece->end()});
+    board_->setValues(saved->cells);
+    if (!saved->hasNoPiece()) {
+        piece_ = makeBlock(saved->kind());
+        piece_->setValues(saved->matrix());
         moveBlockToButton(*piece_);
     }
-    score_ = score->front();
+    score_ = saved->score;
     board_->getNode(false);
     return true;
 }

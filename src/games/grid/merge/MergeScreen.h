@@ -42,7 +42,6 @@ public:
     void resumeGame() override;
     void endGame() override;
     void saveGame() override;
-    bool loadGame() override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -73,6 +72,7 @@ protected:
 private:
     enum class Step { Idle, Place, Merge, Sliding, Upgrade, EndTest };
 
+    bool restore(const std::string& text) override;
     void runStep() override;
     void revive() override;
 
@@ -90,8 +90,6 @@ private:
     void emptySurroundings(Cell cell);
     void testEnd();
     void hurryTurn();
-
-    bool isSavedPiece(const std::vector<int>& values) const;
 
     const MergeRules& rules_;
     Ptr<NumberBoard> board_;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kTapReach = 20;
 constexpr float kTurnSeconds = 0.2f;
-constexpr int kHeldZOrder = 20;
 
 }  // namespace
 
@@ -22,10 +21,7 @@ Ptr<NumberPiece> MergeScreen::createRandomBlock() {
     return piece;
 }
 
-void MergeScreen::moveBlockToButton(Piece& piece) {
-    if (piece.getNode()->getParent() != blockCenter_) blockCenter_->addChild(piece.getNode());
-    piece.centerOn({0, 0});
-}
+void MergeScreen::moveBlockToButton(Piece& piece) { piece.restOn(*blockCenter_); }
 
 void MergeScreen::returnHeldBlock() {
     if (std::exchange(held_, false)) moveBlockToButton(*piece_);
@@ -73,12 +69,7 @@ void MergeScreen::onTouchCancelled(Touch* touch, Event*) {
 }
 
 void MergeScreen::updateBlock(Vec2 point) {
-    if (!held_) return;
-    Node* boardNode = board_->getNode(true);
-    Node* node = piece_->getNode();
-    if (node->getParent() != boardNode) boardNode->addChild(node, kHeldZOrder);
-    piece_->centerOn(boardNode->convertToNodeSpace(point) + Vec2(0, rules_.dragLift));
-    piece_->setXY(board_->convertPositionToGrid(node->getPosition()));
+    if (held_) piece_->holdAbove(point, rules_.dragLift);
 }
 
 int MergeScreen::degreesPerTap() const { return piece_->type() == kCornerKind ? 90 : 180; }

@@ -1,4 +1,5 @@
 // The turn of a merge game: place, then merge and upgrade for as long as groups form, then test for the end.
+// Effects hang under the board's root node, since the scenes scale "center" for the tips and not with the board.
 
 #include <utility>
 

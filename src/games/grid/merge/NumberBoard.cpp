@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
 #include "games/grid/merge/NumberPiece.h"
 
 namespace quorrix {
@@ -10,10 +9,7 @@ namespace quorrix {
 int NumberBoard::getMaxFlag() const { return std::max(std::ranges::max(values()), 2); }
 
 void NumberBoard::addRandomFlag() {
-    const std::vector<Cell> empty = emptyCells();
-    if (empty.empty()) return;
-    const Cell cell = empty[Random::shared().between(0, int(empty.size()) - 1)];
-    setBoxFlag(cell, NumberPiece::random_type(getMaxFlag()));
+    if (const auto cell = randomEmptyCell()) setBoxFlag(*cell, NumberPiece::random_type(getMaxFlag()));
 }
 
 }  // namespace quorrix
