@@ -12,6 +12,8 @@ quorrix_setting(SUPPORT_NUMBER kSupportNumber "5550100042" "The contact that the
 quorrix_setting(CODER_MASK kCoderMask "5d" "Mask of texts in JSON scenes and of the stored nickname: two hex digits")
 quorrix_setting(CODER_KEY kCoderKey "2c28322f2f3425677d293431382e7d3b3c31317d2a35382f387d293538247d3b3429"
                 "Built-in key of the string coder: 34 bytes in the masked form")
+quorrix_setting(TEXTURE_KEY kTextureKey "6c1f83d2a94e07b5f3286dc1507ab94e"
+                "The key of protected textures: four parts of 8 hexadecimal digits")
 
 # The .invalid hosts stand in for services that this build does not have.
 quorrix_setting(LEVEL_MAIL_RECIPIENT kLevelMailRecipient "levels@quorrix.invalid" "Where the level editor mails its file")

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <charconv>
 
 #include "BuildSettings.h"
 #include "app/CloudSync.h"
@@ -23,6 +24,7 @@
 #include "ui/layer/XDialog.h"
 #include "ui/layer/XScene.h"
 #include "ui/menu/MainWindow.h"
+#include "engine/draw/TextureFiles.h"
 
 namespace quorrix {
 namespace {
@@ -69,6 +71,17 @@ constexpr std::array searchPathPatterns{
 Size designSizeFor(Size screen) {
     const bool narrow = kSmallestDesign.width / kSmallestDesign.height > screen.width / screen.height;
     return screen * (narrow ? kSmallestDesign.width / screen.width : kSmallestDesign.height / screen.height);
+}
+
+texture_files::Key textureKey() {
+    constexpr size_t kDigitsPerPart = 8;
+    texture_files::Key key{};
+    static_assert(sizeof settings::kTextureKey == key.size() * kDigitsPerPart + 1);
+    for (size_t part = 0; part < key.size(); ++part) {
+        const char* digits = settings::kTextureKey + part * kDigitsPerPart;
+        std::from_chars(digits, digits + kDigitsPerPart, key[part], 16);
+    }
+    return key;
 }
 
 GameScreen* openGame() {
@@ -119,6 +132,8 @@ void GameApp::initResPath() {
 void GameApp::initialize() {
     if (gInitialized) return;
     gInitialized = true;
+    texture_files::setPvrPremultipliedAlpha(true);
+    texture_files::setProtectionKey(textureKey());
     OBJCHelper::helper()->loadLocalizedStrings();
 }
 

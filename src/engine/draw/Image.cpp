@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/files/Files.h"
+#include "engine/draw/TextureFiles.h"
 
 namespace quorrix {
 namespace {
@@ -85,6 +86,14 @@ std::optional<Image> Image::load(const std::string& file) {
 }
 
 std::optional<Image> Image::decode(std::string_view encoded, std::string_view name) {
+    const std::optional<std::string> unprotected = texture_files::unprotect(encoded);
+    if (unprotected) encoded = *unprotected;
+    if (texture_files::isPvr(encoded)) {
+        std::optional<Image> image = texture_files::decodePvr(encoded);
+        if (!image) log::error("cannot read image ", name, ": it is cut short, or not of 8-bit RGBA pixels");
+        return image;
+    }
+
     const char* refusal = reasonToRefuse(encoded);
     const SurfacePtr surface = refusal ? SurfacePtr(nullptr, SDL_FreeSurface) : decodeToRgba(encoded);
     if (!surface) {

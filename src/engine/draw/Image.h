@@ -22,9 +22,9 @@ public:
     /// A transparent image.
     explicit Image(PixelSize size);
 
-    /// Reads a PNG or JPEG file from the search paths; logs the name and the reason when it cannot.
+    /// Reads an image file from the search paths; logs the name and the reason when it cannot.
     static std::optional<Image> load(const std::string& file);
-    /// Decodes the bytes of a PNG or JPEG file; `name` is for the log.
+    /// Decodes the bytes of a PNG or JPEG file, or of what TextureFiles.h describes; `name` is for the log.
     static std::optional<Image> decode(std::string_view encoded, std::string_view name);
     /// Copies raw pixels; none unless there are exactly width x height x 4 bytes.
     static std::optional<Image> fromBytes(PixelSize size, std::span<const std::uint8_t> bytes);
