@@ -1,10 +1,10 @@
 #include "app/GameApp.h"
 
 #include <array>
+#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
-#include <charconv>
 
 #include "BuildSettings.h"
 #include "app/CloudSync.h"
@@ -14,6 +14,7 @@
 #include "data/JsonConverter.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/draw/TextureFiles.h"
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 #include "games/common/GameScreen.h"
@@ -24,7 +25,6 @@
 #include "ui/layer/XDialog.h"
 #include "ui/layer/XScene.h"
 #include "ui/menu/MainWindow.h"
-#include "engine/draw/TextureFiles.h"
 
 namespace quorrix {
 namespace {

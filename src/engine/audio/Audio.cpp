@@ -106,6 +106,7 @@ Audio::Device* Audio::device() {
 void Audio::close() { device_.reset(); }
 
 bool Audio::playMusic(std::string_view file, bool loop) {
+    if (listener_) listener_(file);
     if (!device()) return false;
     Music music = load<Music>(file, Mix_LoadMUS);
     if (!music) return false;
@@ -137,6 +138,7 @@ void Audio::setMusicVolume(float volume) {
 bool Audio::preloadEffect(std::string_view file) { return device() && device_->chunk(file); }
 
 Audio::EffectId Audio::playEffect(std::string_view file, bool loop, float gain) {
+    if (listener_) listener_(file);
     Mix_Chunk* chunk = device() ? device_->chunk(file) : nullptr;
     const int channel = chunk ? Mix_GroupAvailable(kAllChannels) : -1;
     if (channel < 0) return kNoEffect;

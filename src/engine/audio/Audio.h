@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorrix {
 
@@ -37,6 +39,10 @@ public:
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
 
+    /// The listener hears the name of each track and effect as it is asked for.
+    using Listener = std::function<void(std::string_view file)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
     /// Lets go of the device; the next sound opens it again.
     void close();
 
@@ -45,6 +51,7 @@ private:
     Device* device();
 
     std::unique_ptr<Device> device_;
+    Listener listener_;
     bool deviceFailed_ = false;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;

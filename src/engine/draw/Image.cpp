@@ -9,8 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
-#include "engine/files/Files.h"
 #include "engine/draw/TextureFiles.h"
+#include "engine/files/Files.h"
 
 namespace quorrix {
 namespace {

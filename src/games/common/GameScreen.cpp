@@ -6,6 +6,7 @@
 #include "data/GVSound.h"
 #include "data/GameUtils.h"
 #include "data/UserDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "games/common/LineScore.h"
@@ -13,7 +14,6 @@
 #include "platform/SNSFunction.h"
 #include "ui/ButtonSounds.h"
 #include "ui/SceneParts.h"
-#include "engine/base/Log.h"
 
 namespace quorrix {
 namespace {

@@ -4,6 +4,7 @@
 #include "games/grid/Playing.h"
 #include "games/grid/drag/DragScreen.h"
 #include "support/BoardText.h"
+#include "support/SoundLog.h"
 
 namespace quorrix::test {
 namespace {
@@ -119,6 +120,32 @@ TEST_F(DragGame, OneMove) {
         EXPECT_EQ(game.text("score"), toText(100 + move.points));
         EXPECT_EQ(game.gold(), 100);
         EXPECT_TRUE(move.points > 0 ? !screen().getBlock(0) : isOnItsButton(0));
+    }
+}
+
+TEST_F(DragGame, AMoveSoundsOfWhatItDid) {
+    const struct {
+        const char* before;
+        int piece;
+        Cell place;
+        SoundLog::Sounds heard;
+    } moves[] = {
+        {".2......", kDomino, {0, -3}, {"take.mp3"}},
+        {"", kDomino, {0, -3}, {"take.mp3", "place.mp3"}},
+        {"2..22222", kDomino, {0, -3}, {"take.mp3", "place.mp3", "combo_1.mp3"}},
+        {"2..22222 2..22222", kSquare, {0, -2}, {"take.mp3", "place.mp3", "combo_2.mp3"}},
+        {"........ ........ ..2..2.. ........ ........ ..2..2..",
+         kDomino,
+         {0, -3},
+         {"take.mp3", "place.mp3", "lost.mp3"}},
+    };
+    SoundLog sounds;
+    for (const auto& move : moves) {
+        start(kSquares, textOf(kSquares, move.before, {move.piece, kBigSquare, kNone}));
+        sounds.take();
+        drop(0, move.place);
+        finishTurn();
+        EXPECT_EQ(sounds.take(), move.heard) << move.before;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "games/grid/Playing.h"
 #include "games/grid/merge/MergeScreen.h"
 #include "support/BoardText.h"
+#include "support/SoundLog.h"
 
 namespace quorrix::test {
 namespace {
@@ -101,6 +102,15 @@ TEST_F(MergeGame, OneMove) {
         EXPECT_EQ(game.text("anim_coins.lab_gold"), toText(100 + move.gold));
         EXPECT_TRUE(screen().getBlock());
     }
+}
+
+TEST_F(MergeGame, EachMergeOfAChainIsHeard) {
+    SoundLog sounds;
+    start(kSquares, textOf(kSquares, "88.99.", "8"));
+    sounds.take();
+    drop({2, 0});
+    finishTurn();
+    EXPECT_THAT(sounds.take(), testing::ElementsAre("take.mp3", "place.mp3", "block_mix.mp3", "clear7.mp3"));
 }
 
 TEST_F(MergeGame, ATapTurnsThePiece) {

@@ -14,9 +14,7 @@ Node* TMap::getNode() {
     return getNode(true);
 }
 
-void TMap::showCell(JXANIM::JXAnimNode& player, Cell, int value) {
-    dressCell(player, value);
-}
+void TMap::showCell(JXANIM::JXAnimNode& player, Cell, int value) { dressCell(player, value); }
 
 Cell TMap::convertPositionToGrid(Vec2 position) const {
     const Vec2 cells = (position - convertGridToPosition({0, 0})) / SquareLattice::kCellSize;

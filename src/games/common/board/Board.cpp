@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "games/common/board/Piece.h"
 #include "scene/core/JXACreator.h"
 #include "scene/core/JXAnimNode.h"
-#include "engine/base/Random.h"
 
 namespace quorrix {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "data/GVSound.h"
+#include "engine/base/Text.h"
+#include "games/common/SavedBoard.h"
 #include "games/common/SavedText.h"
 #include "games/common/SceneEffect.h"
 #include "scene/core/JXAnimNodeAction.h"
-#include "engine/base/Text.h"
-#include "games/common/SavedBoard.h"
 
 namespace quorrix {
 namespace {

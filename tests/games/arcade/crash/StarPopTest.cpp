@@ -4,6 +4,7 @@
 #include "games/arcade/crash/Popping.h"
 #include "games/common/SavedText.h"
 #include "scene/core/JXACreator.h"
+#include "support/SoundLog.h"
 
 namespace quorrix::test {
 namespace {
@@ -69,6 +70,19 @@ TEST_F(StarPop, TheEndOfALevel) {
         EXPECT_EQ(screen().getScore(), 4000 + ending.gain);
         EXPECT_EQ(game.gold(), ending.won ? 100 : 102);
         EXPECT_EQ(savedText(kType).empty(), !ending.won);
+    }
+}
+
+TEST_F(StarPop, EveryCellPopsAloudAndTheLevelEndsInApplauseOrDefeat) {
+    SoundLog sounds;
+    const std::string pop = "pop_star.mp3";
+    for (const bool wins : {true, false}) {
+        start("223", {.score = wins ? 500 : 0});
+        sounds.take();
+        tap(kCorner);
+        finishTurn();
+        EXPECT_EQ(sounds.take(), (wins ? SoundLog::Sounds{pop, pop, pop, "applause.mp3", "level_up.mp3"}
+                                       : SoundLog::Sounds{pop, pop, pop, "lost.mp3"}));
     }
 }
 

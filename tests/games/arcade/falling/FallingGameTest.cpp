@@ -8,6 +8,7 @@
 #include "games/arcade/falling/TetrisWindow.h"
 #include "support/BoardText.h"
 #include "support/Playing.h"
+#include "support/SoundLog.h"
 
 namespace quorrix::test {
 namespace {
@@ -197,6 +198,27 @@ TEST_F(FallingGame, AClearRaisesTheLevelAndCountsItsRows) {
     EXPECT_EQ(game.text("label_time"), "2");
     game.wait(0.38f);
     EXPECT_LE(game.picture("falling-clear").drawCalls(), 16);
+}
+
+TEST_F(FallingGame, MovesSoundButABlockedDragIsSilent) {
+    const struct {
+        const char* move;
+        SoundLog::Sounds heard;
+    } moves[] = {
+        {"r", {"take.mp3", "move.mp3"}},
+        {"r", {"take.mp3"}},
+        {"R", {"click.mp3", "move.mp3"}},
+        {"t", {"take.mp3", "rotate.mp3"}},
+        {"d", {"take.mp3", "fast_down.mp3", "combo_2.mp3", "level_up.mp3", "clean.mp3", "clean.mp3"}},
+    };
+    SoundLog sounds;
+    start(textOf(rows(2, "22222222.."), kSquare, {7, 0}, 270));
+    sounds.take();
+    for (const auto& [move, heard] : moves) {
+        play(move);
+        game.wait(0.6f);
+        EXPECT_EQ(sounds.take(), heard) << move;
+    }
 }
 
 TEST_F(FallingGame, NothingFallsUnderTheGuideOrThePauseDialog) {
