@@ -55,6 +55,19 @@ MATCHER_P2(IsAt, x, y, "") {
     return glm::distance(arg, Vec2(x, y)) < 0.01f;
 }
 
+TEST_F(CompiledScene, ChildrenOfANestedSceneLieOverItUnlessTheyAskForItsDepth) {
+    show(R"(
+screen: true
+children:
+  - scene: {size: [80, 80], children: [{fill: "#ff0000", size: 80}]}
+    children:
+      - {name: over, fill: "#0000ff", size: 40}
+      - {fill: "#00ff00", size: 60, z: 0})");
+    EXPECT_EQ(colorInTheMiddle(), kBlue);
+    node("over").setVisible(false);
+    EXPECT_EQ(colorInTheMiddle(), kRed);
+}
+
 TEST_F(CompiledScene, UniformsAreSetAndAnimatedByName) {
     project_.add({{"images/dot.svg",
                    "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"

@@ -13,8 +13,7 @@ void JXAnimNodeContainer::setAnimNode(JXAnimNode* player) {
     player_ = player;
     if (!player) return;
     fileName_ = player->fileName();
-    // Behind the container's own children, which were added before the scene was loaded.
-    addChild(player, -1);
+    addChild(player);
     updatePosition();
 }
 

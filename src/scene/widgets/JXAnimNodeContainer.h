@@ -9,7 +9,8 @@ namespace quorrix::JXANIM {
 
 class JXAnimNode;
 
-/// Stands in a scene for another scene, whose player it holds as a child at its anchor point.
+/// Stands in a scene for another scene, whose player it holds as a child at its anchor point. The player comes
+/// after the container's own children, so it covers those whose z-order is not above 0.
 class JXAnimNodeContainer : public Node {
 public:
     static JXAnimNodeContainer* create();

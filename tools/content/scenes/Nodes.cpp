@@ -67,6 +67,8 @@ void completeNestedScene(SceneNode& node, const SceneLibrary& library) {
     node.values[Attr::ContentSize] = nested.root.get<Size>(Attr::ContentSize);
     node.values.try_emplace(Attr::SceneAnimation, kDefault);
     node.values.try_emplace(Attr::SceneSkin, kDefault);
+    // The nested scene is added after them at z 0, and would cover them.
+    for (SceneNode& child : node.children) child.values.try_emplace(Attr::ZOrder, 1);
 }
 
 void completeClip(SceneNode& node, const SceneLibrary&) {
