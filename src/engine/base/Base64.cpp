@@ -32,7 +32,7 @@ std::optional<std::string> base64Decode(std::string_view text) {
         const size_t digit = kDigits.find(char(c));
         if (digit == kDigits.npos) return std::nullopt;
         bits = bits << 6 | digit;
-        if ((pending += 6) >= 8) bytes += char(bits >> (pending -= 8));
+        for (pending += 6; pending >= 8; pending -= 8) bytes += char(bits >> (pending - 8));
     }
     return pending < 6 ? std::optional(bytes) : std::nullopt;
 }

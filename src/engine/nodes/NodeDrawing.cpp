@@ -6,13 +6,6 @@
 #include "engine/nodes/Node.h"
 
 namespace quorrix {
-namespace {
-
-std::uint8_t modulate(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
-
-Color3B modulate(Color3B a, Color3B b) { return {modulate(a.r, b.r), modulate(a.g, b.g), modulate(a.b, b.b)}; }
-
-}  // namespace
 
 void Node::setVisible(bool visible) {
     if (visible_ == visible) return;
@@ -48,13 +41,13 @@ void Node::setCascadeColorEnabled(bool enabled) {
 }
 
 void Node::refreshDisplayedColor() {
-    const auto opacity =
-        parent_ && parent_->cascadesOpacity_ ? modulate(opacity_, parent_->displayedOpacity_) : opacity_;
-    const auto color = parent_ && parent_->cascadesColor_ ? modulate(color_, parent_->displayedColor_) : color_;
-    if (opacity == displayedOpacity_ && color == displayedColor_) return;
+    const Color4B inherited = withAlpha(parent_ && parent_->cascadesColor_ ? parent_->displayedColor_ : kWhite,
+                                        parent_ && parent_->cascadesOpacity_ ? parent_->displayedOpacity_ : 255);
+    const Color4B displayed = modulate(withAlpha(color_, opacity_), inherited);
+    if (displayed == withAlpha(displayedColor_, displayedOpacity_)) return;
 
-    displayedOpacity_ = opacity;
-    displayedColor_ = color;
+    displayedOpacity_ = displayed.a;
+    displayedColor_ = displayed.rgb();
     onDisplayedColorChanged();
     if (!cascadesOpacity_ && !cascadesColor_) return;
     for (Node* child : children_) child->refreshDisplayedColor();

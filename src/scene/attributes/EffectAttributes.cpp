@@ -14,7 +14,7 @@ namespace {
 Node* findStencil(const AttributeChange& change) {
     const JXAnimNode* player = change.player();
     const JXANodeData* named = player ? player->getNodeDataByName(change.value.stringValue()) : nullptr;
-    return JXAUtils::isParentNode(named, change.record) ? named->node() : nullptr;
+    return named && JXAUtils::isParentNode(named, change.record) ? named->node() : nullptr;
 }
 
 }  // namespace

@@ -64,13 +64,10 @@ JXAValue* JXAValue::getUserData(const JXAnimNode* player) const {
 void JXAValue::setOriginValue(const JXAValue* origin, JXAnimNode* player) {
     if (!player) return;
     auto& origins = player->valueTables().origins;
-    if (!origin) {
-        origins.erase(id_);
-    } else if (auto& kept = origins[id_]; kept && kept->type() == origin->type()) {
-        // Playback comes here every frame with a pooled value: reusing the copy keeps the frame free of allocations.
-        kept->copyValueFrom(origin);
+    if (origin) {
+        origins[id_] = origin->copyPayload();
     } else {
-        kept = origin->copyPayload();
+        origins.erase(id_);
     }
 }
 

@@ -28,8 +28,7 @@ void report(const JXANodeData& record, Report operation, Event* event) {
     const Ptr<JXAnimNode> player = record.player();
     if (!player || !player->getDelegate()) return;
     const Ptr<Node> node = record.node();
-    const std::string tag = record.touchTag();
-    (player->getDelegate()->*operation)(player, event, node, tag);
+    (player->getDelegate()->*operation)(player, event, node, std::string(record.touchTag()));
 }
 
 }  // namespace
