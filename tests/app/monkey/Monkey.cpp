@@ -4,6 +4,7 @@
 
 #include "app/monkey/Sight.h"
 #include "engine/base/Text.h"
+#include "ui/Gold.h"
 
 namespace quorrix::test {
 namespace {
@@ -26,8 +27,10 @@ Device deviceFor(std::uint64_t seed) {
 }
 
 /// A newcomer meets the guides and runs out of gold; a rich player buys hints and revives, and so gets further.
+bool isNewcomer(std::uint64_t seed) { return seed % 2 == 0; }
+
 Save saveFor(std::uint64_t seed) {
-    if (seed % 2 == 0) return Save::firstRun();
+    if (isNewcomer(seed)) return Save::firstRun();
     const bool swapped = seed % 4 == 3;
     return Save()
         .gold(100'000)
@@ -74,6 +77,8 @@ void Monkey::visit(const Place& place) {
     if (nameOf(*game_.page()) != place.name) return fail(concat(place.name, " does not open"));
 
     if (oneIn(2)) playToTheEnd();
+    // Or the purchases that keep arriving would pay for every revive and hint.
+    if (isNewcomer(seed_) && oneIn(2)) addGold(-game_.gold());
     const long end = frame_ + random_.between(kShortestVisit, kLongestVisit);
     while (frame_ < end && !testing::Test::HasFailure()) performADeed();
 
