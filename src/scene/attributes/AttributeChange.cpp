@@ -8,14 +8,6 @@
 #include "scene/core/JXAnimNode.h"
 
 namespace quorrix::JXANIM {
-namespace {
-
-const JXAValue& orZero(const JXAValue* value) {
-    static const JXAInt kZero(0);
-    return value ? *value : kZero;
-}
-
-}  // namespace
 
 const JXAValue& AttributeChange::member(Attr other) const {
     return orZero(component ? component->value(other) : nullptr);

@@ -118,6 +118,11 @@ Mat4 JXAValue::mat4Value() const { return payloadOr<JXAMat4>(*this, Mat4{0}); }
 Color4B JXAValue::color4BValue() const { return payloadOr<JXAColor4B>(*this, withAlpha(kBlack)); }
 Color3B JXAValue::color3BValue() const { return payloadOr<JXAColor3B>(*this, kBlack); }
 
+const JXAValue& orZero(const JXAValue* value) {
+    static const JXAInt kZero(0);
+    return value ? *value : kZero;
+}
+
 std::string JXAValue::toString() const {
     switch (type()) {
     case enValueType::Double:

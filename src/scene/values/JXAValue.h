@@ -168,6 +168,9 @@ using JXAColor3B = TypedValue<Color3B, enValueType::Color3B>;
 using JXAVec4 = TypedValue<Vec4, enValueType::Vec4>;
 using JXAMat4 = TypedValue<Mat4, enValueType::Mat4>;
 
+/// `*value`, or in place of null a value that reads as zero or empty through every accessor.
+const JXAValue& orZero(const JXAValue* value);
+
 /// The point at fraction `t` of the way from `from` to `to`.
 constexpr float linear_interoption(float t, float from, float to) { return (to - from) * t + from; }
 

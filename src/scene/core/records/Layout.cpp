@@ -19,12 +19,6 @@ Span follow(Span reference, float scale, float anchor, float oldParent, float ne
     return {after.low + anchor * extent, scale == 0 ? extent : extent / scale};
 }
 
-/// Reads as zero through every accessor.
-const JXAValue& orZero(const JXAValue* value) {
-    static const JXAInt kZero(0);
-    return value ? *value : kZero;
-}
-
 }  // namespace
 
 Edges calculate_new_postions(Edges edges, float oldParent, float newParent, float anchor, AxisRule rule) {
