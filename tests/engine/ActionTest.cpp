@@ -109,7 +109,7 @@ TEST_F(ActionTest, RepeatsForeverWithoutDriftUntilStopped) {
 }
 
 TEST_F(ActionTest, DegenerateCombinationsNeitherHangNorLinger) {
-    node->runAction(repeat(repeat(repeat(show(), INT_MAX), INT_MAX), INT_MAX));
+    node->runAction(repeat(repeat(repeat(call([] {}), INT_MAX), INT_MAX), INT_MAX));
     node->runAction(repeat(note("never"), 0));
     node->runAction(sequence({}));
     node->runAction(ease(easing::out(0), moveTo(-1, {3, 4})));

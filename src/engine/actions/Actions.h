@@ -60,8 +60,6 @@ Ptr<Action> blink(float duration, int blinks);
 
 Ptr<Action> delay(float duration);
 Ptr<Action> call(std::function<void()> callback);
-Ptr<Action> show();
-Ptr<Action> hide();
 /// Instants that follow it in a sequence still happen.
 Ptr<Action> removeSelf();
 

@@ -35,14 +35,6 @@ Ptr<Action> call(std::function<void()> callback) {
     });
 }
 
-Ptr<Action> show() {
-    return make<Instant>([](Node& node) { node.setVisible(true); });
-}
-
-Ptr<Action> hide() {
-    return make<Instant>([](Node& node) { node.setVisible(false); });
-}
-
 Ptr<Action> removeSelf() { return make<Instant>(&Node::removeFromParent); }
 
 }  // namespace quorrix::actions

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "engine/base/Immortal.h"
@@ -18,13 +17,14 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 24;
 constexpr int kAllChannels = -1;
+constexpr int kAnyFreeChannel = -1;
 constexpr int kForever = -1;
 
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 
 float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.f) : 0; }
-int mixerVolume(float volume) { return int(clampVolume(volume) * MIX_MAX_VOLUME); }
+int mixerVolume(float volume) { return int(volume * MIX_MAX_VOLUME); }
 
 template <class Sound, class Loader>
 Sound load(std::string_view file, Loader loader) {
@@ -42,11 +42,6 @@ Sound load(std::string_view file, Loader loader) {
 
 class Audio::Device {
 public:
-    struct Channel {
-        EffectId effect = kNoEffect;
-        float gain = 1;
-    };
-
     /// With no loudspeaker the mixer runs on a silent driver, so that tracks still start, pause and end.
     static std::unique_ptr<Device> open() {
         if (tryOpen()) return std::make_unique<Device>();
@@ -70,7 +65,6 @@ public:
     }
 
     Music music;
-    std::array<Channel, kChannels> channels;
     EffectId lastEffect = kNoEffect;
 
 private:
@@ -135,23 +129,12 @@ void Audio::setMusicVolume(float volume) {
     if (device_) Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 
-bool Audio::preloadEffect(std::string_view file) { return device() && device_->chunk(file); }
-
-Audio::EffectId Audio::playEffect(std::string_view file, bool loop, float gain) {
+Audio::EffectId Audio::playEffect(std::string_view file, bool loop) {
     if (listener_) listener_(file);
     Mix_Chunk* chunk = device() ? device_->chunk(file) : nullptr;
-    const int channel = chunk ? Mix_GroupAvailable(kAllChannels) : -1;
-    if (channel < 0) return kNoEffect;
-    Mix_Volume(channel, mixerVolume(effectsVolume_ * gain));
-    if (Mix_PlayChannel(channel, chunk, loop ? kForever : 0) < 0) return kNoEffect;
-    device_->channels[channel] = {++device_->lastEffect, gain};
-    return device_->lastEffect;
-}
-
-void Audio::stopEffect(EffectId effect) {
-    for (int channel = 0; device_ && channel < kChannels; ++channel) {
-        if (device_->channels[channel].effect == effect) Mix_HaltChannel(channel);
-    }
+    if (!chunk) return kNoEffect;
+    Mix_Volume(kAllChannels, mixerVolume(effectsVolume_));
+    return Mix_PlayChannel(kAnyFreeChannel, chunk, loop ? kForever : 0) < 0 ? kNoEffect : ++device_->lastEffect;
 }
 
 void Audio::stopAllEffects() {
@@ -168,9 +151,7 @@ void Audio::resumeAllEffects() {
 
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);
-    for (int channel = 0; device_ && channel < kChannels; ++channel) {
-        Mix_Volume(channel, mixerVolume(effectsVolume_ * device_->channels[channel].gain));
-    }
+    if (device_) Mix_Volume(kAllChannels, mixerVolume(effectsVolume_));
 }
 
 }  // namespace quorrix

@@ -30,9 +30,7 @@ public:
     void setMusicVolume(float volume);
     float musicVolume() const { return musicVolume_; }
 
-    bool preloadEffect(std::string_view file);
-    EffectId playEffect(std::string_view file, bool loop = false, float gain = 1);
-    void stopEffect(EffectId effect);
+    EffectId playEffect(std::string_view file, bool loop = false);
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();

@@ -48,7 +48,7 @@ std::string fill(std::string_view pattern, const Arguments&... arguments) {
 std::optional<int> parseInt(std::string_view text);
 std::optional<float> parseFloat(std::string_view text);
 
-/// The number that the text starts with, after any blanks; 0 if there is none. Saturates.
+/// The number that the text starts with, after any blanks; 0 if there is none. An integer saturates.
 int leadingInt(std::string_view text);
 double leadingDouble(std::string_view text);
 

@@ -40,10 +40,6 @@ void DrawNode::drawPolygon(std::span<const Vec2> corners, Color4F color) {
     for (std::size_t i = 0; i < corners.size(); ++i) drawLine(corners[i], corners[(i + 1) % corners.size()], color);
 }
 
-void DrawNode::drawCircle(Vec2 center, float radius, Color4F color) {
-    drawPolygon(circleCorners(center, radius), color);
-}
-
 void DrawNode::drawSolidPolygon(std::span<const Vec2> corners, Color4F color) {
     const Color4B bytes = toBytes(color);
     for (std::size_t i = 2; i < corners.size(); ++i) {

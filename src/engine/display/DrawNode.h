@@ -25,7 +25,6 @@ public:
     void drawLine(Vec2 from, Vec2 to, Color4F color);
     /// The closed outline.
     void drawPolygon(std::span<const Vec2> corners, Color4F color);
-    void drawCircle(Vec2 center, float radius, Color4F color);
     /// The polygon must be convex.
     void drawSolidPolygon(std::span<const Vec2> corners, Color4F color);
     void drawSolidRect(const Rect& rect, Color4F color);

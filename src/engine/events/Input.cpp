@@ -96,13 +96,6 @@ Input::Finger* Input::pressFinger(const Pointer& pointer) {
 
 Input::Finger& Input::fingerOf(const Touch* touch) { return fingers_[touch->getId()]; }
 
-Event Input::eventFor(const InputListener& listener, Touch* touch) {
-    Event event;
-    event.currentTarget_ = listener.getNode();
-    event.touch_ = touch;
-    return event;
-}
-
 void Input::beginTouches(std::span<const Pointer> pointers) {
     const auto listeners = listenersOnStage<TouchListener>();
     const auto groupListeners = listenersOnStage<MultiTouchListener>();
@@ -117,7 +110,7 @@ void Input::beginTouches(std::span<const Pointer> pointers) {
     for (const auto& listener : groupListeners) {
         if (!isListening(*listener)) continue;
         for (const Touch* touch : unswallowed) fingerOf(touch).groupFollowers.push_back(listener);
-        Event event = eventFor(*listener, unswallowed.front());
+        Event event(listener->getNode());
         if (listener->onBegan) listener->onBegan(unswallowed, &event);
         if (event.isStopped()) break;
     }
@@ -126,7 +119,7 @@ void Input::beginTouches(std::span<const Pointer> pointers) {
 bool Input::offerTouch(Finger& finger, const std::vector<Ptr<TouchListener>>& listeners) {
     for (const auto& listener : listeners) {
         if (!isListening(*listener) || !listener->onBegan) continue;
-        Event event = eventFor(*listener, &finger.touch);
+        Event event(listener->getNode());
         const bool follows = listener->onBegan(&finger.touch, &event);
         if (follows) finger.followers.push_back(listener);
         if ((follows && listener->swallows) || event.isStopped() || !finger.down) return true;
@@ -162,7 +155,7 @@ void Input::notifyFollowers(TouchPhase phase, Finger& finger) {
         const Ptr<TouchListener> listener = finger.followers[i];
         const auto& handler = laterHandler(*listener, phase);
         if (!handler || !isListening(*listener)) continue;
-        Event event = eventFor(*listener, &finger.touch);
+        Event event(listener->getNode());
         handler(&finger.touch, &event);
     }
 }
@@ -180,25 +173,22 @@ void Input::notifyGroupFollowers(TouchPhase phase, const Touches& touches) {
                       [&](Touch* touch) { return !includes(fingerOf(touch).groupFollowers, listener.get()); });
         const auto& handler = laterHandler(*listener, phase);
         if (!handler || followed.empty() || !isListening(*listener)) continue;
-        Event event = eventFor(*listener, followed.front());
+        Event event(listener->getNode());
         handler(followed, &event);
     }
 }
 
-template <typename Handler, typename Argument>
-void Input::dispatchToKeyListeners(Handler KeyListener::*handler, Argument argument) {
+void Input::dispatchKey(KeyListener::Handler KeyListener::*handler, KeyCode key) {
     for (KeyListener* listener : listenersOnStage<KeyListener>()) {
         if (!(listener->*handler) || !isListening(*listener)) continue;
-        Event event = eventFor(*listener, nullptr);
-        (listener->*handler)(argument, &event);
+        Event event(listener->getNode());
+        (listener->*handler)(key, &event);
         if (event.isStopped()) break;
     }
 }
 
-void Input::dispatchKeyPressed(KeyCode key) { dispatchToKeyListeners(&KeyListener::onPressed, key); }
+void Input::dispatchKeyPressed(KeyCode key) { dispatchKey(&KeyListener::onPressed, key); }
 
-void Input::dispatchKeyReleased(KeyCode key) { dispatchToKeyListeners(&KeyListener::onReleased, key); }
-
-void Input::dispatchText(std::string_view utf8) { dispatchToKeyListeners(&KeyListener::onText, utf8); }
+void Input::dispatchKeyReleased(KeyCode key) { dispatchKey(&KeyListener::onReleased, key); }
 
 }  // namespace quorrix

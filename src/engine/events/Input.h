@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -34,7 +33,6 @@ public:
 
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
-    void dispatchText(std::string_view utf8);
 
 private:
     /// A touch that is down, with the listeners that follow it.
@@ -55,9 +53,7 @@ private:
     bool offerTouch(Finger& finger, const std::vector<Ptr<TouchListener>>& listeners);
     void notifyFollowers(TouchPhase phase, Finger& finger);
     void notifyGroupFollowers(TouchPhase phase, const Touches& touches);
-    template <typename Handler, typename Argument>
-    void dispatchToKeyListeners(Handler KeyListener::*handler, Argument argument);
-    static Event eventFor(const InputListener& listener, Touch* touch);
+    static void dispatchKey(KeyListener::Handler KeyListener::*handler, KeyCode key);
 
     /// Indexed by touch id.
     std::array<Finger, kMaxTouches> fingers_;

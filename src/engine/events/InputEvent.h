@@ -19,7 +19,6 @@ public:
     /// The lowest number that was free when the finger went down: a lone finger is always 0.
     int getId() const { return id_; }
     Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
 
@@ -40,19 +39,16 @@ using Touches = std::vector<Touch*>;
 /// One delivery of touches or of a key. It is valid only during the call.
 class Event {
 public:
+    explicit Event(Node* currentTarget) : currentTarget_(currentTarget) {}
+
     /// The node of the listener that is being called.
     Node* getCurrentTarget() const { return currentTarget_; }
-    /// The touch being delivered (the first, if there are several), or null for a key.
-    Touch* getTouch() const { return touch_; }
     /// Keeps a key, or a touch that is beginning, from the listeners further back.
     void stopPropagation() { stopped_ = true; }
     bool isStopped() const { return stopped_; }
 
 private:
-    friend class Input;
-
-    Node* currentTarget_ = nullptr;
-    Touch* touch_ = nullptr;
+    Node* currentTarget_;
     bool stopped_ = false;
 };
 

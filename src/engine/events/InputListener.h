@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/events/InputEvent.h"
@@ -53,8 +52,6 @@ public:
 
     Handler onPressed;
     Handler onReleased;
-    /// Typed text, in UTF-8.
-    std::function<void(std::string_view, Event*)> onText;
 };
 
 }  // namespace quorrix

@@ -18,8 +18,6 @@ void Scheduler::scheduleUpdate(Owner owner, int priority, Callback callback) {
 
 void Scheduler::unscheduleUpdate(Owner owner) { cancel(find(owner, Kind::Update, {})); }
 
-bool Scheduler::isUpdateScheduled(Owner owner) const { return find(owner, Kind::Update, {}) != nullptr; }
-
 void Scheduler::schedule(Owner owner, std::string_view key, float interval, Callback callback) {
     add({.owner = owner,
          .kind = Kind::Timer,
@@ -39,10 +37,6 @@ void Scheduler::scheduleOnce(Owner owner, std::string_view key, float delay, std
 }
 
 void Scheduler::unschedule(Owner owner, std::string_view key) { cancel(find(owner, Kind::Timer, key)); }
-
-bool Scheduler::isScheduled(Owner owner, std::string_view key) const {
-    return find(owner, Kind::Timer, key) != nullptr;
-}
 
 void Scheduler::unscheduleAll(Owner owner) {
     for (auto entry = byOwner_.find(owner.id); entry != byOwner_.end(); entry = byOwner_.find(owner.id)) {

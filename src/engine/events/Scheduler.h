@@ -30,14 +30,12 @@ public:
     /// One update per owner. Scheduling again with the same priority changes nothing.
     void scheduleUpdate(Owner owner, int priority, Callback callback);
     void unscheduleUpdate(Owner owner);
-    bool isUpdateScheduled(Owner owner) const;
 
     /// Calls back every `interval` seconds, at most once a frame, with the time since the last call.
     /// Replaces the owner's timer of the same key, as `scheduleOnce` does.
     void schedule(Owner owner, std::string_view key, float interval, Callback callback);
     void scheduleOnce(Owner owner, std::string_view key, float delay, std::function<void()> callback);
     void unschedule(Owner owner, std::string_view key);
-    bool isScheduled(Owner owner, std::string_view key) const;
 
     /// Removes the owner's update and all its timers.
     void unscheduleAll(Owner owner);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -80,11 +81,6 @@ std::string Files::resolve(std::string_view name) const {
     }
     std::string path = inContent(name);
     return isFile(path) ? path : "";
-}
-
-bool Files::isDirectory(std::string_view path) const {
-    std::error_code ignored;
-    return fs::is_directory(inContent(path), ignored);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {

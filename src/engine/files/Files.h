@@ -24,7 +24,6 @@ public:
     /// The full path of the file, or the empty text if there is none.
     std::string resolve(std::string_view name) const;
     bool exists(std::string_view name) const { return !resolve(name).empty(); }
-    bool isDirectory(std::string_view path) const;
 
     /// The file's bytes, or nothing. Does not log: the caller knows whether the file was expected.
     std::optional<std::string> read(std::string_view name) const;
