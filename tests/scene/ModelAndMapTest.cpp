@@ -8,7 +8,7 @@
 #include "engine/space/Animation3D.h"
 #include "scene/actions/JXAActionData.h"
 #include "scene/widgets/JXASprite3D.h"
-#include "scene/widgets/JXATileMapContainer.h"
+#include "scene/widgets/containers/JXATileMapContainer.h"
 #include "support/LogCapture.h"
 
 namespace quorrix::JXANIM {

@@ -6,8 +6,8 @@
 #include "engine/nodes/Director.h"
 #include "scene/core/JXACreator.h"
 #include "scene/core/JXANodeData.h"
-#include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "support/LogCapture.h"
 #include "support/SceneDraft.h"
 

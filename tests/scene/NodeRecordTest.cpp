@@ -6,7 +6,7 @@
 #include "scene/components/Defaults.h"
 #include "scene/core/JXAData.h"
 #include "scene/core/records/NodeKinds.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {

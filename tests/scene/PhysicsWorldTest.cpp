@@ -3,7 +3,7 @@
 
 #include "scene/PhysicsStage.h"
 #include "scene/attributes/JXAAttribute.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
 

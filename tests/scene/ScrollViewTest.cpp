@@ -2,7 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "scene/SampleArt.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "support/Picture.h"
 #include "support/SceneDraft.h"
 #include "support/Stage.h"

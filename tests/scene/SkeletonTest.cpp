@@ -3,7 +3,7 @@
 #include "SampleArt.h"
 #include "scene/components/Defaults.h"
 #include "scene/core/JXANodeData.h"
-#include "scene/widgets/JXASpineContainer.h"
+#include "scene/widgets/containers/JXASpineContainer.h"
 #include "support/LogCapture.h"
 
 namespace quorrix::JXANIM {

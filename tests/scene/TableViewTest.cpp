@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "scene/widgets/JXATableView.h"
+#include "scene/widgets/scroll/JXATableView.h"
 #include "support/SceneDraft.h"
 #include "support/Stage.h"
 

@@ -8,7 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/nodes/Director.h"
 #include "engine/text/Label.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "support/Harness.h"
 #include "ui/layer/XDialog.h"
 #include "ui/layer/XScene.h"

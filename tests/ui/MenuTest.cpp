@@ -6,7 +6,7 @@
 #include "engine/files/Files.h"
 #include "engine/nodes/Director.h"
 #include "engine/text/Label.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "support/Harness.h"
 #include "support/Paths.h"
 #include "ui/menu/MainWindow.h"

@@ -6,8 +6,8 @@
 #include "engine/base/Text.h"
 #include "scene/attributes/AttributeGroups.h"
 #include "scene/components/JXAComponent.h"
-#include "scene/widgets/JXASpineContainer.h"
-#include "scene/widgets/JXATileMapContainer.h"
+#include "scene/widgets/containers/JXASpineContainer.h"
+#include "scene/widgets/containers/JXATileMapContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {

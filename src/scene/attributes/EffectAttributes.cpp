@@ -5,7 +5,7 @@
 #include "scene/core/JXANodeData.h"
 #include "scene/core/JXAUtils.h"
 #include "scene/core/JXAnimNode.h"
-#include "scene/widgets/JXAParticleSystemContainer.h"
+#include "scene/widgets/containers/JXAParticleSystemContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -10,12 +10,12 @@
 #include "scene/attributes/AttributeGroups.h"
 #include "scene/components/AttributeTable.h"
 #include "scene/widgets/JXACameraNode.h"
-#include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXARichTextNode.h"
-#include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXASpineContainer.h"
-#include "scene/widgets/JXATileMapContainer.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAParticleSystemContainer.h"
+#include "scene/widgets/containers/JXASpineContainer.h"
+#include "scene/widgets/containers/JXATileMapContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -11,8 +11,8 @@
 #include "scene/core/JXAnimNode.h"
 #include "scene/core/animation/JXADataAnimation.h"
 #include "scene/core/animation/JXADataSkin.h"
-#include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix::JXANIM {
 namespace {

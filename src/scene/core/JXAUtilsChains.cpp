@@ -6,7 +6,7 @@
 #include "scene/core/JXANodeData.h"
 #include "scene/core/JXAUtils.h"
 #include "scene/values/JXAValue.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/SNSFunction.h"
 #include "scene/core/JXACreator.h"
 #include "scene/core/JXANodeData.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "ui/ButtonSounds.h"
 #include "ui/LevelBadge.h"
 #include "ui/layer/DialogManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "scene/core/JXAnimNodeDelegate.h"
-#include "scene/widgets/JXATableView.h"
+#include "scene/widgets/scroll/JXATableView.h"
 #include "ui/SceneParts.h"
 #include "ui/layer/XBaseWindow.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/nodes/Director.h"
 #include "scene/core/JXAnimNode.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "support/Harness.h"
 #include "ui/layer/XCustomDialog.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/GameType.h"
 #include "engine/base/Values.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "ui/pickers/PickerPage.h"
 
 namespace quorrix {

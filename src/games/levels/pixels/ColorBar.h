@@ -2,7 +2,7 @@
 
 #include "games/levels/pixels/PixelPicture.h"
 #include "scene/core/JXAnimNodeDelegate.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix {
 

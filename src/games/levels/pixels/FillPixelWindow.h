@@ -12,7 +12,7 @@
 #include "games/levels/pixels/PixelPicture.h"
 #include "games/levels/pixels/Work.h"
 #include "games/levels/pixels/WorkFiles.h"
-#include "scene/widgets/JXAScrollViewDelegate.h"
+#include "scene/widgets/scroll/JXAScrollViewDelegate.h"
 
 namespace quorrix {
 

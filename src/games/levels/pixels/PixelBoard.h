@@ -9,7 +9,7 @@
 #include "games/levels/pixels/Patches.h"
 #include "games/levels/pixels/PixelPicture.h"
 #include "games/levels/pixels/Work.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 #include "ui/SceneParts.h"
 
 namespace quorrix {

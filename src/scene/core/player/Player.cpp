@@ -14,9 +14,9 @@
 #include "scene/core/animation/JXADataVariable.h"
 #include "scene/physics/JXADebugDraw.h"
 #include "scene/widgets/JXACameraNode.h"
-#include "scene/widgets/JXAParticleSystemContainer.h"
-#include "scene/widgets/JXASpineContainer.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAParticleSystemContainer.h"
+#include "scene/widgets/containers/JXASpineContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -8,14 +8,14 @@
 #include "scene/widgets/JXAClippingNode.h"
 #include "scene/widgets/JXAEditBox.h"
 #include "scene/widgets/JXALabel.h"
-#include "scene/widgets/JXAParticleSystemContainer.h"
 #include "scene/widgets/JXARichTextNode.h"
 #include "scene/widgets/JXAScale9Sprite.h"
-#include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXASpineContainer.h"
 #include "scene/widgets/JXASprite3D.h"
-#include "scene/widgets/JXATileMapContainer.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAParticleSystemContainer.h"
+#include "scene/widgets/containers/JXASpineContainer.h"
+#include "scene/widgets/containers/JXATileMapContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix::JXANIM {
 namespace {

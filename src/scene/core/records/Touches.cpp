@@ -3,7 +3,7 @@
 #include "scene/core/JXANodeData.h"
 #include "scene/core/JXAUtils.h"
 #include "scene/core/JXAnimNode.h"
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXAParticleSystemContainer.h"
+#include "scene/widgets/containers/JXAParticleSystemContainer.h"
 
 #include "scene/core/JXAnimNode.h"
 

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXATableView.h"
+#include "scene/widgets/scroll/JXATableView.h"
 
 #include "engine/actions/Actions.h"
 

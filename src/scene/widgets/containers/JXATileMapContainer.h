@@ -5,7 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/display/TileMap.h"
 #include "engine/nodes/Node.h"
-#include "scene/widgets/Setting.h"
+#include "scene/widgets/containers/Setting.h"
 
 namespace quorrix::JXANIM {
 

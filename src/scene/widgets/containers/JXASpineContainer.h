@@ -7,7 +7,7 @@
 #include "engine/draw/Blend.h"
 #include "engine/nodes/Node.h"
 #include "engine/skeleton/Skeleton.h"
-#include "scene/widgets/Setting.h"
+#include "scene/widgets/containers/Setting.h"
 
 namespace quorrix::JXANIM {
 

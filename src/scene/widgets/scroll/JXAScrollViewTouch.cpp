@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix::JXANIM {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXASpineContainer.h"
+#include "scene/widgets/containers/JXASpineContainer.h"
 
 #include <utility>
 #include <vector>

@@ -10,8 +10,8 @@
 #include "engine/display/NineSlice.h"
 #include "engine/display/Sprite.h"
 #include "engine/nodes/Layer.h"
-#include "scene/widgets/JXAScrollPolicyCenter.h"
-#include "scene/widgets/JXAScrollViewDelegate.h"
+#include "scene/widgets/scroll/JXAScrollPolicyCenter.h"
+#include "scene/widgets/scroll/JXAScrollViewDelegate.h"
 
 namespace quorrix::JXANIM {
 

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXATableCell.h"
+#include "scene/widgets/scroll/JXATableCell.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "engine/actions/Easing.h"
 #include "engine/base/Ref.h"
-#include "scene/widgets/JXAScrollView.h"
-#include "scene/widgets/JXATableCell.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
+#include "scene/widgets/scroll/JXATableCell.h"
 
 namespace quorrix::JXANIM {
 

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXAnimNodeContainer.h"
+#include "scene/widgets/containers/JXAnimNodeContainer.h"
 
 #include "scene/core/JXANodeData.h"
 #include "scene/core/JXAnimNode.h"

@@ -1,4 +1,4 @@
-#include "scene/widgets/JXATileMapContainer.h"
+#include "scene/widgets/containers/JXATileMapContainer.h"
 
 namespace quorrix::JXANIM {
 

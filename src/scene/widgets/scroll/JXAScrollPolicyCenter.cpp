@@ -1,6 +1,6 @@
-#include "scene/widgets/JXAScrollPolicyCenter.h"
+#include "scene/widgets/scroll/JXAScrollPolicyCenter.h"
 
-#include "scene/widgets/JXAScrollView.h"
+#include "scene/widgets/scroll/JXAScrollView.h"
 
 namespace quorrix::JXANIM {
 namespace {

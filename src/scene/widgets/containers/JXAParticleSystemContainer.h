@@ -6,7 +6,7 @@
 #include "engine/display/ParticleEmitter.h"
 #include "engine/draw/Blend.h"
 #include "engine/nodes/Node.h"
-#include "scene/widgets/Setting.h"
+#include "scene/widgets/containers/Setting.h"
 
 namespace quorrix::JXANIM {
 
