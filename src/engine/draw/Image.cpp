@@ -69,9 +69,10 @@ const char* reasonToRefuse(std::string_view encoded) {
 }
 
 SurfacePtr decodeToRgba(std::string_view encoded) {
-    const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), saturate<int>(encoded.size())), SDL_TRUE),
-                             SDL_FreeSurface);
-    return {decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+    SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), saturate<int>(encoded.size())), SDL_TRUE),
+                       SDL_FreeSurface);
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
+    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ void pack(Sheet& sheet) {
         if (sheet.height == kLargestSheet) throw Error(concat("the frames of '", sheet.name, "' do not fit one sheet"));
         (sheet.width == sheet.height ? sheet.width : sheet.height) *= 2;
     }
+    // What no frame uses would still cost memory and time to load.
+    sheet.width = sheet.height = kSmallestSheet;
+    for (const stbrp_rect& place : sheet.places) {
+        sheet.width = std::max(sheet.width, place.x + place.w);
+        sheet.height = std::max(sheet.height, place.y + place.h);
+    }
 }
 
 std::string describe(const Sheet& sheet) {
@@ -68,7 +74,7 @@ std::string compose(const Sheet& sheet, Output& output) {
 void write(Sheet& sheet, Output& output) {
     pack(sheet);
     const std::string description = describe(sheet);
-    std::string recipe = description;
+    std::string recipe = concat(sheet.width, "x", sheet.height, description);
     for (const Drawing& frame : sheet.frames) recipe += frame.recipe();
     const std::string path = concat(kArtFolder, "/", sheet.name);
     output.write(path + ".png", output.cached(recipe, [&] { return compose(sheet, output); }));

@@ -183,7 +183,10 @@ void Board::showCell(JXAnimNode& player, Cell, int value) {
 
 void Board::dressCell(JXAnimNode& player, int value) const {
     player.setVisible(value != kEmptyCell);
-    if (value > kEmptyCell) player.useSkin(toText(skinOf(value)));
+    if (value <= kEmptyCell) return;
+    // Most cells of a refresh are as they were.
+    const std::string skin = toText(skinOf(value));
+    if (player.skinByName(skin) != player.currentSkin()) player.useSkin(skin);
 }
 
 JXAnimNode* Board::getBoxNode(Cell cell) const {
