@@ -88,13 +88,20 @@ std::vector<Scenario> scenarios() {
     };
 }
 
-void openScreen(Harness& game, GameType type) {
-    if (type != GameType::None) game.open(type);
-    if (const char* file = levelFileOf(type)) {
-        game.page()->closeWindow();
-        openLevel(type, GameUtils::readDictionaryFromCache(file), kLastLevel);
-        game.step();
-    }
+/// Gives the time from the tap to the first picture; for a level game, the longer of its picker's and its level's.
+double openScreen(Harness& game, Renderer& renderer, GameType type) {
+    const double card = timeOf([&] {
+        if (type != GameType::None) game.open(type);
+        drawWholeFrame(renderer);
+    });
+    const char* levelFile = levelFileOf(type);
+    if (!levelFile) return card;
+    return std::max(card, timeOf([&] {
+                        game.page()->closeWindow();
+                        openLevel(type, GameUtils::readDictionaryFromCache(levelFile), kLastLevel);
+                        game.step();
+                        drawWholeFrame(renderer);
+                    }));
 }
 
 void closeScreen(Harness& game) {
@@ -116,7 +123,8 @@ public:
             runFrame([&] { game_.move(glm::mix(from, to, float(frame) / kFramesOfDrag)); });
         }
         runFrame([&] { game_.release(); });
-        wait(kFramesAfterGesture);
+        // Every screen is measured over as many frames.
+        wait(kFramesAfterGesture + (gesture == Gesture::Tap ? kFramesOfDrag : 0));
     }
 
     void openDialog(std::string_view button) {
@@ -156,10 +164,7 @@ ScreenFigures measure(Harness& game, Renderer& renderer, const Scenario& scenari
     std::vector<double> openings;
     for (int i = 0; i < kOpenings; ++i) {
         closeScreen(game);
-        openings.push_back(timeOf([&] {
-            openScreen(game, scenario.type);
-            drawWholeFrame(renderer);
-        }));
+        openings.push_back(openScreen(game, renderer, scenario.type));
     }
     if (!isMenu) figures.opening = percentile(openings, 1);
 
@@ -195,8 +200,7 @@ long measureGrowth() {
         for (int i = 0; i < openings; ++i) {
             // The same pieces every time, so that the caches of frames and glyphs are filled by the first round.
             Random::shared().seed(1);
-            openScreen(game, all[1 + i % (all.size() - 1)].type);
-            drawWholeFrame(renderer);
+            openScreen(game, renderer, all[1 + i % (all.size() - 1)].type);
             closeScreen(game);
         }
         return heapBytesInUse();
