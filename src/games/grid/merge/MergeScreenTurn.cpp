@@ -22,7 +22,9 @@ constexpr int kEffectZOrder = 100;
 
 void MergeScreen::update(float dt) {
     GameScreen::update(dt);
-    if (!paused_ && graceLeft_ && (*graceLeft_ -= dt) <= 0) endGame();
+    if (paused_ || !graceLeft_) return;
+    *graceLeft_ -= dt;
+    if (*graceLeft_ <= 0) endGame();
 }
 
 void MergeScreen::runStep() {
