@@ -87,6 +87,8 @@ TEST_F(NestedScene, SitsAtTheContainersAnchorPoint) {
     EXPECT_EQ(nested()->getPosition(), Vec2(100, 0));
     set(Attr::ContentSize, JXASize({40, 40}));
     EXPECT_EQ(nested()->getPosition(), Vec2(40, 0));
+    set(Attr::AnchorPoint, JXAVec2({0, 0}));
+    EXPECT_EQ(nested()->getPosition(), Vec2(0, 0));
 }
 
 TEST_F(NestedScene, AContainerForgetsAPlayerThatRemovedItself) {

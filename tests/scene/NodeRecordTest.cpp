@@ -97,6 +97,24 @@ TEST_F(NodeRecord, AnAttributeAtItsDefaultIsAppliedButNotStored) {
     EXPECT_EQ(defaultValueByAttribute(Attr::Tag)->intValue(), 0);
 }
 
+TEST_F(NodeRecord, AnAttributeAtItsDefaultIsComparedWithTheValueLastSet) {
+    JXANodeData& b = *record("b");
+    ASSERT_TRUE(b.setAttribute(Attr::Tag, JXAInt(4)));
+    EXPECT_TRUE(b.setAttribute(Attr::Tag, JXAInt(0))) << "back to the default";
+    EXPECT_EQ(b.node()->getTag(), 0);
+    EXPECT_FALSE(b.setAttribute(Attr::Tag, JXAInt(0)));
+    EXPECT_TRUE(b.setAttribute(Attr::Tag, JXAInt(5), false));
+    EXPECT_EQ(b.node()->getTag(), 0) << "counted, but not applied";
+    EXPECT_FALSE(b.setAttribute(Attr::Tag, JXAInt(5)));
+
+    b.node()->setTag(8);
+    b.updateEngineNodeAll(false, false, JXANodeData::kAllPasses);
+    ASSERT_EQ(b.node()->getTag(), 0) << "the record's own state";
+    EXPECT_TRUE(b.setAttribute(Attr::Tag, JXAInt(5)));
+    EXPECT_EQ(b.node()->getTag(), 5);
+    EXPECT_EQ(defaultValueByAttribute(Attr::Tag)->intValue(), 0);
+}
+
 TEST_F(NodeRecord, AddingAComponentReplacesAndInsertingRefuses) {
     JXANodeData* sprite = record("inner");
     std::unique_ptr<JXAComponent> component = std::make_unique<JXANodeComponent>(nullptr);

@@ -187,6 +187,23 @@ TEST_F(Playback, APlayKeyRestartsANestedSceneAlthoughTheSwitchIsOn) {
     EXPECT_LT(player_->getNodeByName("box.dot")->getPositionX(), 30);
 }
 
+TEST_F(Playback, KeysReachTheirEndOnAnAttributeThatTheSceneLeavesAtItsDefault) {
+    player_ = show({.nodes = {{enNodeType::Sprite, "lamp"}},
+                    .animations = {{"light",
+                                    11,
+                                    {{"lamp", Attr::Visible, 0, false},
+                                     {"lamp", Attr::Visible, 10, true},
+                                     {"lamp", Attr::Opacity, 0, 0},
+                                     {"lamp", Attr::Opacity, 10, 255}}}}});
+    const Node* lamp = player_->getNodeByName("lamp");
+    EXPECT_FALSE(lamp->isVisible());
+    EXPECT_EQ(lamp->getOpacity(), 0);
+    player_->playAnimation("light");
+    step(12);
+    EXPECT_TRUE(lamp->isVisible());
+    EXPECT_EQ(lamp->getOpacity(), 255);
+}
+
 TEST_F(Playback, AnActionStartsAnAnimationOnceAndLastsAsLong) {
     EXPECT_EQ(JXAnimNodeAction::create(player_, "nothing"), nullptr);
     EXPECT_NEAR(JXAnimNodeAction::create(player_, "drop")->getDuration(), 11 / 60.0, 1e-6);

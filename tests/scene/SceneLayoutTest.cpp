@@ -91,6 +91,21 @@ TEST_F(SceneLayout, NothingMovesUntilAReferenceIsTaken) {
     EXPECT_EQ(box->getPositionX(), 150);
 }
 
+TEST_F(SceneLayout, APositionThatTheSceneLeavesAtItsDefaultComesBackToIt) {
+    // From 0 to 160 on the x axis, with the node's anchor at its corner.
+    SceneDraft::Item item{enNodeType::Node,
+                          "box",
+                          {{Attr::ContentSize, Size{160, 160}},
+                           {Attr::AnchorPoint, Vec2(0)},
+                           {Attr::LayoutSize, Size{160, 160}},
+                           {Attr::LayoutParentSize, kAuthoredParent},
+                           {Attr::PinRight, 1}}};
+    const Node* box = resized(item, {300, 200});
+    EXPECT_EQ(box->getPositionX(), 100);
+    player_->rootNodeData()->setAttribute(Attr::ContentSize, JXASize(kAuthoredParent));
+    EXPECT_EQ(box->getPositionX(), 0);
+}
+
 TEST_F(SceneLayout, ASceneFitsItsParentOnEntering) {
     scene->setContentSize({300, 200});
     const auto player = show({.nodes = {anchored({Attr::PinRight})},

@@ -107,7 +107,8 @@ public:
 
     /// The value in the first component that declares `id`, else the shared default, else null.
     const JXAValue* attribute(Attr id, JXAComponent** owner = nullptr, bool* usesDefault = nullptr) const;
-    /// Stores `value` where the record has a value of its own and applies it. Answers whether it counted as a change.
+    /// Stores `value` where the record has a value of its own and applies it. Answers whether it counted as a change:
+    /// whether it differs from the value held, or, for an attribute without one, from the value last set on it.
     bool setAttribute(Attr id, const JXAValue& value, bool apply = true, bool force = false);
     void addAttribute(enComponentType type, Attr id, const JXAValue& value);
     void removeAttribute(Attr id);
@@ -174,6 +175,9 @@ private:
     JXANodeData* placeChild(size_t position, std::unique_ptr<JXANodeData> child);
     void holdComponent(std::unique_ptr<JXAComponent> component, size_t position);
     void applyComponent(JXAComponent& component, bool force);
+    const JXAValue* lastSetInsteadOf(Attr id, const JXAValue& shared) const;
+    void rememberLastSet(Attr id, const JXAValue& value, const JXAValue& shared);
+    void forgetLastSet(Attr id);
     bool isStencilOfParent() const;
     void leaveStencilRole();
     Attr sizeAttribute() const;
@@ -195,6 +199,10 @@ private:
     std::vector<JXAComponent*> componentOrder_;
     std::string name_;
     int id_ = 0;
+    /// What was last set on attributes that hold no value of their own, where it differs from the shared default,
+    /// which is never written. It stands in for the held value when a change is measured, and goes once the record
+    /// applies what it holds.
+    std::map<Attr, std::unique_ptr<JXAValue>> lastSet_;
     bool independent_ = false;
     bool frozen_ = false;
 

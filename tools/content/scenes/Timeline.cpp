@@ -115,7 +115,8 @@ void keepFillFlat(SceneNode& node) {
     copyStartToEnd(node.skins);
 }
 
-/// The player never writes to a default, so what changes needs a value of the node's own to be compared with.
+/// An animation starts from the scene's value of what it changes, which the player keeps only beside a value of the
+/// node's own.
 void giveOwnValues(SceneNode& node) {
     for (const auto& [animation, tracks] : node.tracks) {
         for (const auto& [id, track] : tracks) node.values.try_emplace(id, defaultOf(id));

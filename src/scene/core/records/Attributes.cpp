@@ -80,16 +80,41 @@ bool JXANodeData::setAttribute(Attr id, const JXAValue& value, bool apply, bool 
     JXAComponent* owner = nullptr;
     const JXAComponent::Entry* entry = findEntry(id, &owner);
     JXAValue* own = entry ? entry->own.get() : nullptr;
-    const JXAValue* current = own ? own : defaultValueByAttribute(id);
-    if (!current) {
+    const JXAValue* shared = defaultValueByAttribute(id);
+    if (!own && !shared) {
         JXAAttribute::updateAttributeToNode(node_, id, &value, nullptr, false, this);
         return false;
     }
+    const JXAValue* current = own ? own : lastSetInsteadOf(id, *shared);
     if (!force && current->compare(&value) == 0) return false;
 
-    if (own) own->copyValueFrom(&value);
+    if (own) {
+        own->copyValueFrom(&value);
+        forgetLastSet(id);
+    } else {
+        rememberLastSet(id, value, *shared);
+    }
     if (apply || force) JXAAttribute::updateAttributeToNode(node_, id, own ? own : &value, owner, false, this);
     return true;
+}
+
+const JXAValue* JXANodeData::lastSetInsteadOf(Attr id, const JXAValue& shared) const {
+    const auto set = lastSet_.find(id);
+    return set == lastSet_.end() ? &shared : set->second.get();
+}
+
+void JXANodeData::rememberLastSet(Attr id, const JXAValue& value, const JXAValue& shared) {
+    if (shared.compare(&value) == 0) return forgetLastSet(id);
+    std::unique_ptr<JXAValue>& set = lastSet_[id];
+    if (set && set->type() == value.type()) {
+        set->copyValueFrom(&value);
+    } else {
+        set = value.copy(nullptr);
+    }
+}
+
+void JXANodeData::forgetLastSet(Attr id) {
+    if (!lastSet_.empty()) lastSet_.erase(id);
 }
 
 void JXANodeData::addAttribute(enComponentType type, Attr id, const JXAValue& value) {
@@ -107,6 +132,7 @@ void JXANodeData::applyComponent(JXAComponent& component, bool force) {
     // By index, because applying one attribute may store another.
     for (size_t i = 0; i < component.attributes().size(); ++i) {
         const JXAComponent::Entry& entry = component.attributes()[i];
+        forgetLastSet(entry.id);
         JXAAttribute::updateAttributeToNode(node_, entry.id, entry.value(), holder, force, this);
     }
 }
@@ -139,6 +165,7 @@ void JXANodeData::updateEngineNodeAttributes(bool recursive, bool force) {
 void JXANodeData::updateEngineNodeAttribute(Attr id, bool force) {
     JXAComponent* owner = nullptr;
     const JXAValue* value = attribute(id, &owner);
+    forgetLastSet(id);
     JXAAttribute::updateAttributeToNode(node_, id, value, owner, force, this);
 }
 
