@@ -185,15 +185,28 @@ TEST_F(TutorialSearch, TestsTheDialogAndItsState) {
     EXPECT_THAT((std::vector{search(), search(), search()}), testing::ElementsAre(3, 4, 0));
 }
 
-TEST_F(TutorialSearch, TheEventWorldStandsForTheFirstOnlyAsThePlaceOfPlay) {
-    offer(R"({"tid":1,"checkLevel":"pass","world":10000,"phase":[{}]}, {"tid":2,"world":10000,"phase":[{}]})",
-          R"("leveldata":{"0-0":{"beaten":1}})");
-    store->setLevel(0, 0, false, false, LevelSelection::kEventMode);
-    EXPECT_EQ(search(), 0) << "looking at another level leaves the event mode";
-    store->finishTutorial(1);
-    store->initTutorial();
-    store->setLevel(0, 0, false, false, LevelSelection::kEventMode);
-    EXPECT_EQ(search(), 2);
+TEST_F(TutorialSearch, TheEventWorldStandsForTheFirstOnlyUntilALevelTestHasRun) {
+    // Each row's record comes first and is not due; the one after it belongs to the event world.
+    const struct {
+        const char* earlier;
+        bool laterDue;
+    } rows[] = {
+        {R"("basetid":9)", true},
+        {R"("ui":"world")", true},
+        {R"("world":1)", false},
+        {R"("event":"won")", false},
+        {R"("checkLevel":"next","world":1)", false},
+        {R"("checkLevel":"next")", false},
+        {R"("checkLevel":"pass","world":10000)", false},
+    };
+    for (const auto& row : rows) {
+        offer(concat(R"({"tid":1,"phase":[{}],)", row.earlier, R"(}, {"tid":2,"world":10000,"phase":[{}]})"),
+              R"("leveldata":{"0-0":{"beaten":1},"0-1":{"beaten":1}})");
+        store->setLevel(0, 0, false, true, LevelSelection::kEventMode);
+        EXPECT_EQ(search() == 2, row.laterDue) << row.earlier;
+        EXPECT_EQ(store->getLevelSelection(), (LevelSelection{0, 0, false, true, LevelSelection::kWorldMode}))
+            << row.earlier << " left the mode at " << store->getLevelSelection().mode;
+    }
 }
 
 TEST_F(TutorialSearch, TestsTheLevel) {

@@ -92,22 +92,21 @@ bool Tutorials::isDue(const Fields& tutorial, std::optional<std::string_view> ev
 
 bool Tutorials::fitsLevel(const Fields& tutorial) {
     const LevelSelection selected = getLevelSelection();
+    // Looking at a record's level leaves the selection in world mode, fitting or not, as every walk over levels
+    // does: a record's event world stands for the first world only while no earlier record's level was looked at.
+    ScopedSelection scope(*this);
     int world = tutorial.number("world", selected.world);
     const int level = tutorial.number("level", selected.level);
     const bool quest = tutorial.number("quest", selected.quest) == 1;
 
     const std::string check = tutorial.text("checkLevel");
-    if (check == "pass") {
-        const ScopedSelection scope(*this);
-        return isLevelBeaten(world, level, quest);
-    }
+    if (check == "pass") return isLevelBeaten(world, level, quest);
     if (world == kEventWorld && selected.mode == LevelSelection::kEventMode) world = 0;
     if (world != selected.world || level != selected.level || quest != selected.quest) return false;
-    return check != "next" || !isFollowingLevelBeaten(world, level);
+    return check != "next" || !isFollowingLevelBeaten(scope, world, level);
 }
 
-bool Tutorials::isFollowingLevelBeaten(int world, int level) {
-    ScopedSelection scope(*this);
+bool Tutorials::isFollowingLevelBeaten(ScopedSelection& scope, int world, int level) {
     // A world's last level is its boss, which tutorials look past.
     const bool endsWorld = level >= levelCount(world) - 2;
     scope.select(endsWorld ? saturatingAdd(world, 1) : world, endsWorld ? 0 : level + 1);

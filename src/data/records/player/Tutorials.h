@@ -41,6 +41,7 @@ public:
     Number* getTutorialContinueID(int id);
 
     /// Finishes the active tutorial and activates the first open one that fits the place, the level and the event.
+    /// Once a record's level has been looked at, the selection is back in world mode.
     void checkNewTutorial(std::optional<std::string_view> event = std::nullopt);
     Dictionary* getActiveTutorial() const { return activeTutorial_.get(); }
     /// Nothing advances a tutorial, so it stays in its first phase.
@@ -57,7 +58,7 @@ protected:
 private:
     bool isDue(const Fields& tutorial, std::optional<std::string_view> event);
     bool fitsLevel(const Fields& tutorial);
-    bool isFollowingLevelBeaten(int world, int level);
+    bool isFollowingLevelBeaten(ScopedSelection& scope, int world, int level);
 
     std::vector<Ptr<Dictionary>> tutorialList_;
     Ptr<Dictionary> activeTutorial_;
