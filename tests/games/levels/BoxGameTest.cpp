@@ -303,19 +303,43 @@ TEST(BoxGame, UnsoundPiecesAreSkippedWithALogLineEach) {
     const auto level = make<Dictionary>();
     level->set("map", make<Array>());
     for (int index = 0; index < 90; ++index) level->get<Array>("map")->append(make<Number>(index < 81 ? 0 : 5));
-    EXPECT_EQ(cornerOfColor(BoxLevel::read(level).map, 5, nullptr), kNowhere);
+    EXPECT_EQ(cornerOfColor(BoxLevel::read(level, 0).map, 5, nullptr), kNowhere);
 }
 
-TEST(BoxGame, AFileWithoutLevelsGivesAnEmptyBoardThatIsNeverWon) {
-    Harness game;
-    BoxPlayer box(game, make<Dictionary>(), 0);
-    EXPECT_FALSE(box->isGuideOn());
-    box.takeHint();
-    game.tap(box.pointOf({4, 4}));
-    EXPECT_EQ(game.dialog(), "");
-    EXPECT_EQ(game.gold(), 100);
-    box->showNextLevelDialog();
-    EXPECT_EQ(game.text("lab_percent"), "0%");
+TEST(BoxGame, AMissingOrRefusedLevelGivesAnEmptyBoardThatIsNeverWon) {
+    const struct {
+        const char* broken;
+        Ptr<Dictionary> levels;
+        int level;
+        /// Empty for no line.
+        std::string_view logged;
+    } files[] = {
+        {"a file without levels", make<Dictionary>(), 0, ""},
+        // Which of the two would a touch on a cell of colour 1 lift, and which would the guide show?
+        {"two pieces of one colour",
+         levelFile("111 131", R"({"t":1,"w":2,"d":[1,1,1,0]}, {"t":1,"w":1,"d":[1,1]}, {"t":3,"w":1,"d":[1]})"), 2,
+         "box_puzzle.dat: refusing the level at index 2, as two of its pieces have colour 1"},
+    };
+    for (const auto& [broken, levels, level, logged] : files) {
+        SCOPED_TRACE(broken);
+        Harness game;
+        const size_t before = game.log().size();
+        BoxPlayer box(game, levels, level);
+        const std::string log = game.log().substr(before);
+        EXPECT_EQ(std::ranges::count(log, '\n'), logged.empty() ? 0 : 1) << log;
+        EXPECT_THAT(log, HasSubstr(logged));
+
+        EXPECT_EQ(box->getPieceCount(), 0);
+        EXPECT_EQ(box.corner(3, 2), "... ...");
+        EXPECT_FALSE(box->isGuideOn());
+        box.takeHint();
+        game.tap(box.pointOf({0, 0}));
+        game.step();
+        EXPECT_EQ(game.dialog(), "");
+        EXPECT_EQ(game.gold(), 100);
+        box->showNextLevelDialog();
+        EXPECT_EQ(game.text("lab_percent"), "0%");
+    }
 }
 
 // The editor

@@ -62,7 +62,7 @@ TEST(BoxLevels, AreDistinctConnectedShapesCutIntoEverMorePieces) {
     size_t piecesBefore = 0;
     for (int index = 0; index < kLevelCount; ++index) {
         SCOPED_TRACE(index);
-        const BoxLevel level = BoxLevel::read(levels->at<Dictionary>(index));
+        const BoxLevel level = BoxLevel::read(levels->at<Dictionary>(index), index);
         ASSERT_EQ(level.map.size(), 81u);
         const Cells target = cellsWhere(level.map, [](int value) { return value != DBPMap::kWall; });
         EXPECT_TRUE(isConnected(target));

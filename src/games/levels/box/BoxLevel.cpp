@@ -1,8 +1,10 @@
 #include "games/levels/box/BoxLevel.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "games/levels/box/DBPBlock.h"
@@ -23,18 +25,23 @@ CellMap readMap(const Array& values) {
     return map;
 }
 
-std::nullopt_t skipBlock(std::string_view reason) {
-    log::warning("box_puzzle.dat: skipping a piece, as ", reason);
-    return std::nullopt;
+/// Says which level of the file is at fault, as the file has them in play order.
+template <class... Parts>
+void warnAbout(int level, std::string_view what, const Parts&... reason) {
+    log::warning("box_puzzle.dat: ", what, " the level at index ", level, ", as ", reason...);
 }
 
-std::optional<BoxLevel::Block> readBlock(const Dictionary* source) {
+std::optional<BoxLevel::Block> readBlock(const Dictionary* source, int level) {
+    const auto skip = [level](std::string_view reason) {
+        warnAbout(level, "skipping a piece of", reason);
+        return std::nullopt;
+    };
     const Array* values = source ? source->get<Array>("d") : nullptr;
-    if (!values) return skipBlock("it has no cells");
+    if (!values) return skip("it has no cells");
     BoxLevel::Block block{source->getInt("t"), {}};
-    if (!DBPMap::isColor(block.color)) return skipBlock("its colour is not 1 to 9");
+    if (!DBPMap::isColor(block.color)) return skip("its colour is not 1 to 9");
     const int width = source->getInt("w");
-    if (width < 1) return skipBlock("its width is not 1 or more");
+    if (width < 1) return skip("its width is not 1 or more");
 
     int boxes = 0;
     for (int index = 0; index < values->size(); ++index) {
@@ -43,9 +50,18 @@ std::optional<BoxLevel::Block> readBlock(const Dictionary* source) {
         block.cells[{index % width, index / width}] = isBox ? DBPBlock::kBox : kEmptyCell;
         boxes += isBox;
     }
-    if (boxes == 0) return skipBlock("it has no box");
-    if (boxes > kBoardCells) return skipBlock("it is larger than the board");
+    if (boxes == 0) return skip("it has no box");
+    if (boxes > kBoardCells) return skip("it is larger than the board");
     return block;
+}
+
+/// A colour that more than one piece has, if any.
+std::optional<int> sharedColor(const std::vector<BoxLevel::Block>& blocks) {
+    std::array<bool, DBPMap::kColorCount + 1> taken{};
+    for (const BoxLevel::Block& block : blocks) {
+        if (std::exchange(taken[block.color], true)) return block.color;
+    }
+    return std::nullopt;
 }
 
 Ptr<Array> arrayOf(const std::vector<int>& values) {
@@ -71,14 +87,21 @@ Ptr<Dictionary> writeBlock(const DBPBlock& piece) {
 
 }  // namespace
 
-BoxLevel BoxLevel::read(const Dictionary* source) {
+BoxLevel BoxLevel::read(const Dictionary* source, int index) {
     BoxLevel level;
     if (!source) return level;
     if (const auto* map = source->get<Array>("map")) level.map = readMap(*map);
     if (const auto* blocks = source->get<Array>("blocks")) {
-        for (int index = 0; index < blocks->size(); ++index) {
-            if (auto block = readBlock(blocks->at<Dictionary>(index))) level.blocks.push_back(std::move(*block));
+        for (int block = 0; block < blocks->size(); ++block) {
+            if (auto sound = readBlock(blocks->at<Dictionary>(block), index)) level.blocks.push_back(std::move(*sound));
         }
+    }
+    // The screen knows a placed piece by the colour of its cells, and the guide and the hint find a piece's place in
+    // "map" by its colour. Leaving out the later piece would still have the first aim at the cells of both, so the
+    // level is not played at all.
+    if (const std::optional<int> color = sharedColor(level.blocks)) {
+        warnAbout(index, "refusing", "two of its pieces have colour ", *color);
+        return {};
     }
     return level;
 }

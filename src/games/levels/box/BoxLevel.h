@@ -27,8 +27,9 @@ struct BoxLevel {
     /// In the order of the tray.
     std::vector<Block> blocks;
 
-    /// A null level is empty. A piece that is not sound is left out with a line in the log.
-    static BoxLevel read(const Dictionary* level);
+    /// A null level is empty. A piece that is not sound is left out, and a level in which two pieces have one colour
+    /// is empty, each with a line in the log that names the level by its `index` in the file.
+    static BoxLevel read(const Dictionary* level, int index);
     static Ptr<Dictionary> write(const Board& board, const std::vector<Ptr<DBPBlock>>& pieces);
 };
 

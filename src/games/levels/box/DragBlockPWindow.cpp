@@ -51,7 +51,7 @@ void DragBlockPWindow::runGame() {
 // The level and its tray
 
 void DragBlockPWindow::createBlocks() {
-    const BoxLevel level = BoxLevel::read(levelObject());
+    const BoxLevel level = BoxLevel::read(levelObject(), getLevelIndex());
     board_->resetData();
     for (const auto& [cell, value] : level.map) {
         board_->setBoxFlag(cell, isEditing() ? value : std::min(value, kEmptyCell));
