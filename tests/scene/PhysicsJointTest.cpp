@@ -79,6 +79,39 @@ TEST_F(PhysicsJoint, APrismaticJointSlidesToItsLimitOrMovesByItsMotor) {
     EXPECT_TRUE(isAt(placeOf("crate"), {3, 0}, 0.02f));
 }
 
+TEST_F(PhysicsJoint, APrismaticJointWithoutAnAxisOnlyKeepsTheBodiesFromTurning) {
+    // One second of free fall in steps of 1/60 s, each moving by the speed reached at its end.
+    constexpr float kFallen = -10.f * 60 * 61 / 2 / (60 * 60);
+    const Fields drives[] = {
+        {},
+        {{PrismaticLimit, true},
+         {PrismaticUpper, 1.f},
+         {PrismaticMotor, true},
+         {PrismaticMaxForce, 1e9f},
+         {PrismaticSpeed, 5.f}},
+    };
+    const std::pair<const char*, int> posts[] = {{"a static post", 0}, {"a dynamic post", 2}};
+    for (const auto& [postName, post] : posts) {
+        for (const Fields& drive : drives) {
+            SCOPED_TRACE(concat(postName, drive.empty() ? ", free" : ", limit and motor on"));
+            Fields joint{{PrismaticOtherBody, "post"}};
+            joint.insert(joint.end(), drive.begin(), drive.end());
+            simulate({.nodes = {crate("crate", {2, 0}, joint), crate("post", {0, 0}, {{BodyType, post}})}});
+            ASSERT_EQ(jointsInWorld(), 1);
+            step();
+            body("crate").SetAngularVelocity(1);
+            step(60);
+            // Had the solver thrown a body, the step would have put it back where it was.
+            EXPECT_TRUE(isAt(placeOf("crate"), {2, kFallen}, 0.05f));
+            EXPECT_NEAR(node("crate").getRotation(), node("post").getRotation(), 0.5);
+            for (const char* name : {"crate", "post"}) {
+                EXPECT_TRUE(body(name).GetPosition().IsValid() && std::isfinite(body(name).GetAngle()));
+                EXPECT_TRUE(body(name).GetLinearVelocity().IsValid() && std::isfinite(body(name).GetAngularVelocity()));
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsJoint, AfterTheSolverDivergesTheBodiesArePutBackAndGoOn) {
     hang({{DistanceOtherBody, "post"}});
     step();
@@ -99,7 +132,6 @@ TEST_F(PhysicsJoint, AnImpossibleJointIsSkippedWithOneLogLine) {
         {"an anchor of no number", {{DistanceOtherBody, "post"}, {DistanceAnchorA, Vec2(NAN, 0)}}},
         {"a negative force", {{FrictionOtherBody, "post"}, {FrictionMaxForce, -1.f}}},
         {"crossed angles", {{RevoluteOtherBody, "post"}, {RevoluteLimit, true}, {RevoluteLowerAngle, 1.f}}},
-        {"no axis", {{PrismaticOtherBody, "post"}}},
         {"crossed limits",
          {{PrismaticOtherBody, "post"}, {PrismaticAxis, Vec2(1, 0)}, {PrismaticLimit, true}, {PrismaticLower, 1.f}}},
     };

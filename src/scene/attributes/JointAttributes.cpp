@@ -95,6 +95,7 @@ b2Joint* buildFriction(JointDraft& draft) {
 b2Joint* buildPrismatic(JointDraft& draft) {
     b2PrismaticJointDef joint;
     joint.Initialize(draft.a, draft.b, draft.a->GetWorldPoint(draft.vector(PrismaticAnchor)), b2Vec2_zero);
+    // Box2D normalises the axis, and leaves a zero one at zero: the bodies then only keep their angle to each other.
     joint.localAxisA = draft.vector(PrismaticAxis);
     joint.enableLimit = draft.isOn(PrismaticLimit);
     joint.lowerTranslation = draft.number(PrismaticLower);
@@ -104,7 +105,7 @@ b2Joint* buildPrismatic(JointDraft& draft) {
     joint.motorSpeed = draft.number(PrismaticSpeed);
     // Box2D insists on the order of the limits even while they are off.
     if (!joint.enableLimit) joint.upperTranslation = std::max(joint.lowerTranslation, joint.upperTranslation);
-    draft.require(joint.lowerTranslation <= joint.upperTranslation && joint.localAxisA.Length() >= kMinLength);
+    draft.require(joint.lowerTranslation <= joint.upperTranslation);
     return draft.build(joint);
 }
 
